@@ -1,0 +1,16 @@
+#include "core/base.h"
+
+void RESET_SHARED_STATE() {
+  MYC64BUFFER.fillAll(0);
+  MYC64BUFFERTYPE.fillAll(0);
+  MYBUFFER.fillAll(0);
+  PRG_SIZE = PRG_START = PRG_END = PRG_START_LOW = PRG_START_HIGH = 0;
+  IAMVICE = 0;
+  STARTFORGRID = 0;
+  VICE_AA = VICE_AX = VICE_AY = VICE_PLOW = VICE_PHIGH = 0;
+  VICE_CIA1.fillAll(0);
+  VICE_CIA2.fillAll(0);
+  VICE_VICII_BASE.fillAll(0);
+  VICE_VICII.fillAll(0);
+  C64COLORS.fillAll(0);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the built-in pictures; the application object calls it once at start.
+void korvInitResources();
