@@ -19,6 +19,7 @@ MaskEdit::MaskEdit(const QString& editMask, QWidget* parent) : QLineEdit(parent)
       qt += c;
     }
   }
+  blank_ = blank.at(0);
   setInputMask(qt + ";" + blank);
   setFont(QFont("Liberation Mono"));
 }
@@ -42,17 +43,30 @@ QString MaskEdit::text() const {
 }
 
 void MaskEdit::setText(const QString& value) {
+  // Qt moves typed characters past a blank, so inner blanks are made by filling the place and
+  // deleting it again, as a user would.
   QString full;
+  QList<int> blanks;
   qsizetype k = 0;
-  for (QChar c : pattern_) {
-    if (c == 'a') {
-      full += k < value.size() ? value[k] : QChar(' ');
+  for (qsizetype i = 0; i < pattern_.size(); ++i) {
+    if (pattern_[i] == 'a') {
+      const QChar c = k < value.size() ? value[k] : QChar(' ');
+      if (c == ' ' || c == blank_) {
+        full += '0';
+        blanks << static_cast<int>(i);
+      } else {
+        full += c;
+      }
       ++k;
     } else {
-      full += c;
+      full += pattern_[i];
     }
   }
   QLineEdit::setText(full);
+  for (int pos : blanks) {
+    setSelection(pos, 1);
+    del();
+  }
+  setCursorPosition(0);
 }
-
 }  // namespace korv

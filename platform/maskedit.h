@@ -23,6 +23,7 @@ class MaskEdit : public QLineEdit {
  private:
   QString mask_;     // the mask as given, e.g. "$aaaa;0;_"
   QString pattern_;  // the part before the first ';'
+  QChar blank_;
 };
 
 }  // namespace korv
