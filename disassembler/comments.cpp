@@ -1,0 +1,4 @@
+#include "disassembler/engine.h"
+
+void COMMENTFILLER() {}
+QString COMMENTLOOKUP(const QString&) { return {}; }

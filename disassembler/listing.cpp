@@ -1,0 +1,3 @@
+#include "disassembler/engine.h"
+
+QStringList BUILDLISTING(bool, bool, bool) { return {}; }

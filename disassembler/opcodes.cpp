@@ -1,0 +1,3 @@
+#include "disassembler/engine.h"
+
+void OPCODEFILLER() {}
