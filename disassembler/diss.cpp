@@ -7,6 +7,7 @@
 
 #include "disassembler/diss_exclude.h"
 #include "disassembler/diss_highlighter.h"
+#include "disassembler/engine.h"
 #include "platform/ui.h"
 
 TForm_diss* Form_diss = nullptr;
@@ -380,17 +381,19 @@ QWidget* TForm_diss::buildListingPage() {
   SynEdit1->setReadOnly(true);
   SynEdit1->setGutter(124, false, Qt::white);
   SynEdit1->setUndoRedoEnabled(false);
+  // The colouring is attached while the document is still empty, so that every text set
+  // later is coloured at once rather than on a later pass of the event loop.
+  SynAnySyn1 = new korv::DissHighlighter(SynEdit1->document());
   SynEdit1->setPlainText("???");
   SynEdit1->setEnabled(false);
-  SynAnySyn1 = new korv::DissHighlighter(SynEdit1->document());
 
   SynEdit2 = new korv::TextPane(Splitter3);
   SynEdit2->setFont(monoFont(12));
   blackText(SynEdit2);
   SynEdit2->setGutter(0, false);
   SynEdit2->viewport()->setCursor(Qt::PointingHandCursor);
-  SynEdit2->setPlainText("Preview:");
   SynAnySyn2 = new korv::DissHighlighter(SynEdit2->document());
+  SynEdit2->setPlainText("Preview:");
 
   Splitter3->addWidget(SynEdit1);
   Splitter3->addWidget(SynEdit2);
@@ -445,7 +448,12 @@ void TForm_diss::FormCreate() {
   NAVIBITMAP = "$0000";
   NAVIBITMAPPREVIEW = "$0000";
   IGNORELIST.clear();
-  // TODO result lists
+  for (QStringList* list : {&JMP_JAMLIST,      &JSR_JAMLIST,      &BRS_JAMLIST,      &JMP_PROLIST,   &JSR_PROLIST,
+                            &BRS_PROLIST,      &INTERPRETERLIST1, &INTERPRETERLIST2, &INTERPRETERLIST3,
+                            &SEQUENCELIST1,    &SEQUENCELIST2,    &SEQUENCELIST3,    &SOP_LIST,      &CIA1_LIST,
+                            &CIA2_LIST,        &VIC2_GFX,         &VIC2_IRQ,         &VIC2_SPRITES,  &SID_LIST,
+                            &SCREEN_LIST,      &COLORRAM_LIST,    &CLEARSCREEN_LIST, &SELFJUMP_LIST, &QUICKSEARCH})
+    list->clear();
   IGNORELISTRESET();
   LINECOLOR = 0x000000;
   GROUNDCOLOR = 0xFFFFFF;
@@ -507,17 +515,69 @@ void TForm_diss::Button6Click() {
 
 void TForm_diss::Button1Click() { DISASSEMBLEALL(); }
 
+TSCANFIELDS TForm_diss::scanFields() const {
+  TSCANFIELDS f;
+  const korv::MaskEdit* interStart[3] = {MaskEdit4, MaskEdit6, MaskEdit8};
+  const korv::MaskEdit* interEnd[3] = {MaskEdit5, MaskEdit7, MaskEdit9};
+  const QLineEdit* pattern[3] = {Edit2, Edit3, Edit4};
+  const korv::MaskEdit* seqStart[3] = {MaskEdit10, MaskEdit12, MaskEdit14};
+  const korv::MaskEdit* seqEnd[3] = {MaskEdit11, MaskEdit13, MaskEdit15};
+  const korv::MaskEdit* sequence[3] = {MaskEdit16, MaskEdit17, MaskEdit18};
+  for (int n = 0; n < 3; ++n) {
+    f.INTERSTART[n] = interStart[n]->text();
+    f.INTEREND[n] = interEnd[n]->text();
+    f.PATTERN[n] = pattern[n]->text();
+    f.SEQSTART[n] = seqStart[n]->text();
+    f.SEQEND[n] = seqEnd[n]->text();
+    f.SEQUENCE[n] = sequence[n]->text();
+  }
+  return f;
+}
+
 void TForm_diss::Button2Click() {
-  // TODO PASS5
+  PASS5(scanFields());
   UPDATESEARCHLISTDISPLAY();
 }
 
 void TForm_diss::ComboBox1Change() { UPDATESEARCHLISTDISPLAY(); }
 
 void DISASSEMBLEALL() {
-  // TODO engine
+  TForm_diss* w = Form_diss;
+  if (!w) return;
+  // An error raised by a step ends the run there: the listing keeps its text and the
+  // progress bar the last value set.
+  w->setProgress(0);
+  OPCODEFILLER();
+  COMMENTFILLER();
+  PASS1(IGNORELIST);
+  w->setProgress(10);
+  PASS2(w->CheckBox1->isChecked(), w->CheckBox2->isChecked());
+  w->setProgress(20);
+  PASS4(w->CheckBox3->isChecked(), w->CheckBox4->isChecked(), w->MaskEdit3->text());
+  w->setProgress(30);
+  // A rejected scan field has shown its message; the run goes on all the same.
+  PASS5(w->scanFields());
+  w->setProgress(40);
+  // The navigation bar is drawn here once it exists.
+  const QStringList lines =
+      BUILDLISTING(w->RadioButton6->isChecked(), w->RadioButton8->isChecked(), w->RadioButton10->isChecked());
+  w->showListing(lines);
+  w->setProgress(50);
+  UPDATESEARCHLISTDISPLAY();
+  w->Button2->setEnabled(true);
+  w->PageControl1->setTabVisible(w->PageControl1->indexOf(w->TabSheet2), true);
+  w->SynEdit1->setEnabled(true);
+}
+
+void TForm_diss::showListing(const QStringList& lines) {
+  // One assignment of the whole text: the pane lays out and colours it in a single pass.
+  SynEdit1->setPlainText(lines.join(u'\n'));
 }
 
 void UPDATESEARCHLISTDISPLAY() {
-  // TODO engine
+  TForm_diss* w = Form_diss;
+  if (!w) return;
+  w->ListBox1->clear();
+  if (const QStringList* list = RESULTLIST(w->ComboBox1->currentIndex())) w->ListBox1->addItems(*list);
+  w->ListBox1->setCurrentRow(-1);
 }

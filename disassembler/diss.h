@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "disassembler/engine.h"
 #include "platform/maskedit.h"
 #include "platform/textpane.h"
 
@@ -203,6 +204,10 @@ class TForm_diss : public QWidget {
   void setProgress(int value);
   // Refills the exclude list's box from IGNORELIST; afterwards no line is selected.
   void refillExcludeBox();
+  // The texts of the scan fields, for the scans.
+  TSCANFIELDS scanFields() const;
+  // Puts the built listing into the listing pane, replacing its whole text.
+  void showListing(const QStringList& lines);
 
  private:
   void buildLayout();
