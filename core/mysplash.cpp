@@ -42,6 +42,11 @@ void TSplashForm::ImagePaint() {
 }
 
 bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Image && event->type() == QEvent::Paint) ImagePaint();
+  if (watched == Image && event->type() == QEvent::Paint) {
+    // The picture is painted first, so it stays on screen while the paint handler waits.
+    static_cast<QObject*>(Image)->event(event);
+    ImagePaint();
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
