@@ -196,7 +196,8 @@ int32_t MYSOUND(int32_t PLAYSAVE) {
     if (chosen.isEmpty()) return 0;
     const QString name = chosen + ".wav";
     QFile f(name);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered: the one write goes straight to the file, so a short write shows here.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
       throw korv::FileError("Cannot create file \"" + name.toStdString() + "\". " + f.errorString().toStdString());
     if (f.write(MYSTREAM) != MYSTREAM.size()) throw korv::FileError("Write error on file \"" + name.toStdString() + "\"");
   }
