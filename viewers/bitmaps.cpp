@@ -246,17 +246,20 @@ MultiColors TForm_bitmaps::multiColors() const {
 }
 
 int TForm_bitmaps::MONODRAWAREA(int32_t DRAWAREAPOS) {
-  Image1->drawWork(renderMonoBitmap(DRAWAREAPOS, monoColors(), [this](int n) { ProgressBar1->setValue(n); }));
+  const ProgressSteps steps(ProgressBar1);
+  Image1->drawWork(renderMonoBitmap(DRAWAREAPOS, monoColors(), steps.progress()));
   return 0;
 }
 
 int TForm_bitmaps::MULTIDRAWAREA(int32_t DRAWAREAPOS) {
-  Image2->drawWork(renderMultiBitmap(DRAWAREAPOS, multiColors(), [this](int n) { ProgressBar2->setValue(n); }));
+  const ProgressSteps steps(ProgressBar2);
+  Image2->drawWork(renderMultiBitmap(DRAWAREAPOS, multiColors(), steps.progress()));
   return 0;
 }
 
 int TForm_bitmaps::MULTIKOALAAREA(int32_t DRAWAREAPOS, int32_t SCREENPOS) {
-  Image3->drawWork(renderKoala(DRAWAREAPOS, SCREENPOS, [this](int n) { ProgressBar3->setValue(n); }));
+  const ProgressSteps steps(ProgressBar3);
+  Image3->drawWork(renderKoala(DRAWAREAPOS, SCREENPOS, steps.progress()));
   return 0;
 }
 

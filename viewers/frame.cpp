@@ -134,6 +134,16 @@ QProgressBar* makeProgressBar(int units, QWidget* parent) {
   return bar;
 }
 
+ProgressSteps::ProgressSteps(QProgressBar* bar) : bar_(bar), wasEnabled_(bar->updatesEnabled()) {
+  bar_->setUpdatesEnabled(false);
+}
+
+ProgressSteps::~ProgressSteps() { bar_->setUpdatesEnabled(wasEnabled_); }
+
+Progress ProgressSteps::progress() const {
+  return [bar = bar_](int n) { bar->setValue(n); };
+}
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setMinimumSize(64, 48);

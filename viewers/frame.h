@@ -77,6 +77,22 @@ int selectedIndex(const QListWidget* list);
 // A progress bar as the viewer tabs have it: Min 1, Position 1, Max the number of units.
 QProgressBar* makeProgressBar(int units, QWidget* parent);
 
+// Steps a tab's progress bar through one redraw. The bar takes each new position at once but
+// paints only after the handler has returned, like the rest of the window: a redraw repaints
+// nothing in between.
+class ProgressSteps {
+ public:
+  explicit ProgressSteps(QProgressBar* bar);
+  ~ProgressSteps();
+  ProgressSteps(const ProgressSteps&) = delete;
+  ProgressSteps& operator=(const ProgressSteps&) = delete;
+  Progress progress() const;
+
+ private:
+  QProgressBar* bar_;
+  bool wasEnabled_;
+};
+
 // The image control of a tab: holds the tab picture and shows it stretched over its area.
 class PictureBox : public QWidget {
   Q_OBJECT

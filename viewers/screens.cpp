@@ -281,14 +281,14 @@ void TForm_Screens::ComboBox2Change() {
 }
 
 int TForm_Screens::MONODRAWSCREEN(int32_t MYBANK, int32_t MYSCREEN, int32_t MYCHARSET) {
-  Image1->drawWork(
-      renderMonoScreen(MYBANK, MYSCREEN, MYCHARSET, monoColors(), [this](int n) { ProgressBar1->setValue(n); }));
+  const ProgressSteps steps(ProgressBar1);
+  Image1->drawWork(renderMonoScreen(MYBANK, MYSCREEN, MYCHARSET, monoColors(), steps.progress()));
   return 0;
 }
 
 int TForm_Screens::MULTIDRAWSCREEN(int32_t MYBANK, int32_t MYSCREEN, int32_t MYCHARSET) {
-  Image2->drawWork(
-      renderMultiScreen(MYBANK, MYSCREEN, MYCHARSET, multiColors(), [this](int n) { ProgressBar2->setValue(n); }));
+  const ProgressSteps steps(ProgressBar2);
+  Image2->drawWork(renderMultiScreen(MYBANK, MYSCREEN, MYCHARSET, multiColors(), steps.progress()));
   return 0;
 }
 

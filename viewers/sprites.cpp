@@ -249,12 +249,14 @@ MultiColors TForm_sprites::multiColors() const {
 }
 
 int TForm_sprites::MONODRAWAREA(int32_t DRAWAREAPOS) {
-  Image1->drawWork(renderMonoArea(DRAWAREAPOS, monoColors(), [this](int n) { ProgressBar1->setValue(n); }));
+  const ProgressSteps steps(ProgressBar1);
+  Image1->drawWork(renderMonoArea(DRAWAREAPOS, monoColors(), steps.progress()));
   return 0;
 }
 
 int TForm_sprites::MULTIDRAWAREA(int32_t DRAWAREAPOS) {
-  Image2->drawWork(renderMultiArea(DRAWAREAPOS, multiColors(), [this](int n) { ProgressBar2->setValue(n); }));
+  const ProgressSteps steps(ProgressBar2);
+  Image2->drawWork(renderMultiArea(DRAWAREAPOS, multiColors(), steps.progress()));
   return 0;
 }
 

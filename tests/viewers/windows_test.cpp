@@ -90,6 +90,7 @@ TEST_F(ViewerWindows, SpriteListAndColoursRedraw) {
   EXPECT_EQ(px(mono, 49 + 2, 43), 0xFF010203u);
   EXPECT_EQ(px(mono, 49, 43), clBlack);
   EXPECT_EQ(f.ProgressBar1->value(), 64);
+  EXPECT_TRUE(f.ProgressBar1->updatesEnabled());  // it paints its new position once the handler is done
   f.ColorBox1->setSelected(qRgb(9, 9, 9));
   EXPECT_EQ(px(f.Image1->picture(), 49, 43), 0xFF090909u);
 
