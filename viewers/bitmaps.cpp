@@ -117,7 +117,7 @@ TForm_bitmaps::TForm_bitmaps(QWidget* parent) : QWidget(parent) {
 
 void TForm_bitmaps::buildLayout() {
   setWindowTitle("Bitmaps");
-  resize(700, 420);
+  resize(920, 460);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   PageControl1 = new QTabWidget(this);
@@ -134,7 +134,9 @@ void TForm_bitmaps::buildLayout() {
     image = new PictureBox(splitter);
     splitter->addWidget(panel);
     splitter->addWidget(image);
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({panel->width(), 10000});
     l->addWidget(splitter);
     PageControl1->addTab(sheet, caption);
   };

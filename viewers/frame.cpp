@@ -159,6 +159,8 @@ void PictureBox::drawWork(const QImage& work) {
   update();
 }
 
+QSize PictureBox::sizeHint() const { return picture_.isNull() ? QSize(320, 200) : picture_.size(); }
+
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(rect(), picture_);

@@ -102,6 +102,7 @@ class PictureBox : public QWidget {
   void setPicture(const QImage& picture);
   // Draws a work bitmap onto the picture at (0, 0), keeping the picture's size.
   void drawWork(const QImage& work);
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -119,7 +119,7 @@ TForm_Screens::TForm_Screens(QWidget* parent) : QWidget(parent) {
 
 void TForm_Screens::buildLayout() {
   setWindowTitle("Charsets and Screens");
-  resize(720, 470);
+  resize(920, 520);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   PageControl1 = new QTabWidget(this);
@@ -137,7 +137,9 @@ void TForm_Screens::buildLayout() {
     image = new PictureBox(splitter);
     splitter->addWidget(panel);
     splitter->addWidget(image);
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({panel->width(), 10000});
     l->addWidget(top);
     l->addWidget(splitter, 1);
     PageControl1->addTab(sheet, caption);

@@ -158,7 +158,7 @@ TForm_sprites::TForm_sprites(QWidget* parent) : QWidget(parent) {
 
 void TForm_sprites::buildLayout() {
   setWindowTitle("Sprites");
-  resize(720, 470);
+  resize(640, 440);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   PageControl1 = new QTabWidget(this);
@@ -175,7 +175,9 @@ void TForm_sprites::buildLayout() {
     image = new korv::viewers::PictureBox(splitter);
     splitter->addWidget(panel);
     splitter->addWidget(image);
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({panel->width(), 10000});
     l->addWidget(splitter);
     PageControl1->addTab(sheet, caption);
   };
