@@ -50,3 +50,4 @@ inline uint8_t& memAt(long address) { return MYC64BUFFER[address + 1]; }
 
 // Puts every shared variable back to zero, as at program start (used by tests).
 void RESET_SHARED_STATE();
+#include "core/disstables.h"

@@ -1,0 +1,69 @@
+#include "disassembler/diss_exclude.h"
+
+#include <QCollator>
+#include <QFile>
+#include <algorithm>
+
+#include "platform/errors.h"
+
+namespace korv {
+
+QStringList defaultExcludeLines() {
+  return {"$0000 - $00FF   Zeropage",     "$0100 - $03FF   extended Zeropage", "$0400 - $07FF   Screen",
+          "$A000 - $BFFF   Basic-ROM",    "$D000 - $DFFF   CIA, VIC, SID",     "$E000 - $FFFF   Kernal-ROM"};
+}
+
+QString excludeLine(const QString& start, const QString& end, const QString& comment) {
+  return "$" + start + " - $" + end + "   " + comment;
+}
+
+void sortExcludeLines(QStringList& lines) {
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::sort(lines.begin(), lines.end(),
+            [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+}
+
+QStringList splitExcludeText(const QByteArray& bytes) {
+  const QString text = QString::fromUtf8(bytes);
+  QStringList out;
+  qsizetype start = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (c != u'\r' && c != u'\n') continue;
+    out << text.mid(start, i - start);
+    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) out << text.mid(start);
+  return out;
+}
+
+QByteArray joinExcludeText(const QStringList& lines) {
+  QByteArray out;
+  for (const QString& line : lines) {
+    out += line.toUtf8();
+    out += "\r\n";
+  }
+  return out;
+}
+
+QStringList readExcludeFile(const QString& fileName) {
+  QFile f(fileName);
+  const std::string failure = "Unable to open file \"" + fileName.toStdString() + "\"";
+  if (!f.open(QIODevice::ReadOnly)) throw FileError(failure);
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) throw FileError(failure);
+  return splitExcludeText(bytes);
+}
+
+void writeExcludeFile(const QString& fileName, const QStringList& lines) {
+  QFile f(fileName);
+  const std::string failure = "Unable to create file \"" + fileName.toStdString() + "\"";
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FileError(failure);
+  const QByteArray bytes = joinExcludeText(lines);
+  if (f.write(bytes) != bytes.size() || !f.flush()) throw FileError(failure);
+}
+
+}  // namespace korv

@@ -1,0 +1,276 @@
+// The linear decoder, the two trial decoders of the shakers and the target verdicts.
+#include <array>
+#include <vector>
+
+#include "disassembler/engine.h"
+#include "disassembler/enginetext.h"
+#include "platform/errors.h"
+#include "platform/hexconv.h"
+
+using namespace korv::diss;
+
+namespace {
+
+constexpr long CLEARED_ENTRIES = 70000;
+
+void clearEntry(TDISSENTRY& e) {
+  e.ID = e.IDTYPE = e.ILLEGAL = e.OPCODE = e.BYTEAMOUNT = 0;
+  e.REFERENCETO = e.REFERENCETYPE = e.REFERENCEFROM = 0;
+  e.MYLABEL.clear();
+  e.MEMORYADDRESS.clear();
+  e.MONITOR.clear();
+  e.ASS.clear();
+  e.ALTERASS.clear();
+  e.COMMENT.clear();
+}
+
+void clearRef(TDISREF& r) {
+  r.ID = r.REFID = r.REFIDTYPE = r.REFTO = r.REFFROM = r.SLISTFROM = r.SLISTTO = 0;
+  r.REFLABEL.clear();
+}
+
+bool isBranch(int32_t opcode) {
+  switch (opcode) {
+    case 0x10: case 0x30: case 0x50: case 0x70: case 0x90: case 0xB0: case 0xD0: case 0xF0:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Opcode value -> first row of rows 1..lastRow that holds it, or -1. Rows whose size is not 1
+// to 3 are left out: with a table that was never filled they would make the walk stand still.
+std::array<int32_t, 256> opcodeRows(long lastRow) {
+  std::array<int32_t, 256> rows;
+  rows.fill(-1);
+  for (long r = 1; r <= lastRow; ++r) {
+    const TOPCODES& row = MYOPCODES[r];
+    if (row.BYTES < 1 || row.BYTES > 3) continue;
+    if (rows[row.OPCODE] < 0) rows[row.OPCODE] = static_cast<int32_t>(r);
+  }
+  return rows;
+}
+
+// Writes every field of entry `e` (cleared fields included) for the byte at image cell k.
+// `kind` is 0 (not loaded), 2 (excluded) or -1 (decide by the opcode rows).
+void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<int32_t, 256>& rows,
+               bool markIllegal) {
+  const int32_t address = static_cast<int32_t>(k - 1);
+  const int32_t hh = MYC64BUFFER[k];
+  e.ID = index;
+  e.OPCODE = 0;
+  e.BYTEAMOUNT = 1;
+  e.REFERENCETO = e.REFERENCETYPE = e.REFERENCEFROM = 0;
+  e.MYLABEL.clear();
+  e.ALTERASS.clear();
+  e.COMMENT.clear();
+  e.MEMORYADDRESS = addressText(address);
+  if (kind == 0) {
+    e.IDTYPE = 0;
+    e.ILLEGAL = 1;
+    e.MONITOR = monitorText(0);
+    e.ASS = dataText(0);
+    return;
+  }
+  const int32_t r = kind == 2 ? -1 : rows[static_cast<std::size_t>(hh)];
+  if (r < 0) {
+    e.IDTYPE = kind == 2 ? 2 : 4;
+    e.ILLEGAL = kind == 2 ? 1 : 0;
+    e.MONITOR = monitorText(hh);
+    e.ASS = dataText(hh);
+    return;
+  }
+  const TOPCODES& row = MYOPCODES[r];
+  e.IDTYPE = 3;
+  e.ILLEGAL = row.ILLEGAL;
+  e.OPCODE = hh;
+  e.BYTEAMOUNT = row.BYTES;
+  if (row.BYTES == 1) {
+    e.MONITOR = monitorText(hh);
+    e.ASS = row.OPTEXT;
+  } else {
+    const int32_t lo = MYC64BUFFER[k + 1];
+    const int32_t hi = row.BYTES == 3 ? MYC64BUFFER[k + 2] : 0;
+    char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ',
+                       hexDigitUpper(lo >> 4), hexDigitUpper(lo & 0xF), ' ', ' ', ' '};
+    if (row.BYTES == 3) {
+      mon[6] = hexDigitUpper(hi >> 4);
+      mon[7] = hexDigitUpper(hi & 0xF);
+    }
+    e.MONITOR = QString(reinterpret_cast<const QChar*>(mon), 8);
+
+    // The operand goes over the template's F digits from the first F on.
+    const QString& tpl = row.OPTEXT;
+    char16_t buf[32];
+    const qsizetype n = std::min<qsizetype>(tpl.size(), 32);
+    for (qsizetype i = 0; i < n; ++i) buf[i] = tpl[i].unicode();
+    int digits[4];
+    int count;
+    if (row.BYTES == 3) {
+      digits[0] = hi >> 4, digits[1] = hi & 0xF, digits[2] = lo >> 4, digits[3] = lo & 0xF;
+      count = 4;
+    } else if (isBranch(hh)) {
+      const int32_t target = (address + 2 + static_cast<int8_t>(lo)) & 0xFFFF;
+      for (int i = 0; i < 4; ++i) digits[i] = (target >> (12 - 4 * i)) & 0xF;
+      count = 4;
+    } else {
+      digits[0] = lo >> 4, digits[1] = lo & 0xF;
+      count = 2;
+    }
+    const qsizetype p = tpl.indexOf(u'F');
+    if (p >= 0)
+      for (int i = 0; i < count && p + i < n; ++i) buf[p + i] = hexDigitUpper(digits[i]);
+    e.ASS = QString(reinterpret_cast<const QChar*>(buf), n);
+  }
+  if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
+}
+
+// One piece of an exclude line: columns from..from+3 must be four hex digits.
+int32_t excludeBound(const QString& line, qsizetype from) {
+  const QString piece = line.mid(from, 4);
+  if (piece.size() != 4) throw korv::ConvertError("\"$" + piece.toStdString() + "\" is an invalid integer");
+  return korv::hexToInt(piece);
+}
+
+// Address -> excluded, from the exclude lines (start above end excludes nothing).
+std::vector<uint8_t> excludedAddresses(const QStringList& lines) {
+  std::vector<uint8_t> excluded(65536, 0);
+  for (const QString& line : lines) {
+    const int32_t start = excludeBound(line, 1);
+    const int32_t end = excludeBound(line, 9);
+    for (int32_t a = std::max(start, 0); a <= std::min(end, 65535); ++a) excluded[static_cast<std::size_t>(a)] = 1;
+  }
+  return excluded;
+}
+
+template <long N>
+int32_t trialDecode(korv::FixedArray<TDISSENTRY, 1, N>& table, int32_t& counter, long lastRow,
+                    bool markIllegal, int32_t START, int32_t DISSY1, int32_t DISSY2) {
+  counter = 1;
+  for (long i = 1; i <= 10; ++i) clearEntry(table[i]);
+  const auto rows = opcodeRows(lastRow);
+  long k = START;
+  for (long i = START; i <= static_cast<long>(START) + 10 && k <= 65536; ++i) {
+    TDISSENTRY& e = table[counter];
+    int kind = -1;
+    if (MYC64BUFFERTYPE[k] == 0)
+      kind = 0;
+    else if (i == DISSY1 || i == DISSY2)
+      kind = 2;
+    makeEntry(e, counter, k, kind, rows, markIllegal);
+    ++counter;
+    k += e.BYTEAMOUNT;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int32_t PASS1(const QStringList& ignoreList) {
+  IDN = 1;
+  IDNREF = 1;
+  for (long i = 1; i <= CLEARED_ENTRIES; ++i) clearRef(INTERNALREF[i]);
+  const auto rows = opcodeRows(150);
+  std::vector<uint8_t> excluded;
+  bool excludeRead = false;
+  try {
+    long k = 1;
+    while (k <= 65536) {
+      TDISSENTRY& e = INTERNALDISS[IDN];
+      int kind = -1;
+      if (MYC64BUFFERTYPE[k] == 0) {
+        kind = 0;
+      } else {
+        // The exclude lines are read at the first loaded byte; a damaged one ends the run there.
+        if (!excludeRead) {
+          excluded = excludedAddresses(ignoreList);
+          excludeRead = true;
+        }
+        if (excluded[static_cast<std::size_t>(k - 1)]) kind = 2;
+      }
+      makeEntry(e, IDN, k, kind, rows, false);
+      ++IDN;
+      k += e.BYTEAMOUNT;
+    }
+  } catch (...) {
+    for (long i = IDN; i <= CLEARED_ENTRIES; ++i) clearEntry(INTERNALDISS[i]);
+    throw;
+  }
+  for (long i = IDN; i <= CLEARED_ENTRIES; ++i) clearEntry(INTERNALDISS[i]);
+  return 0;
+}
+
+int32_t PASS1_PREVIEW(int32_t START, int32_t DISSY1, int32_t DISSY2) {
+  return trialDecode(INTERNALDISS_PRE, IDNPRE, 150, false, START, DISSY1, DISSY2);
+}
+
+int32_t PASS1_ILLEGAL(int32_t START, int32_t DISSY1, int32_t DISSY2) {
+  return trialDecode(INTERNALDISS_ILLEGAL, IDNILLEGAL, 255, true, START, DISSY1, DISSY2);
+}
+
+int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
+  IDNREF = 1;
+  const long last = std::min<long>(IDN, INTERNALDISS.high);
+  // Address -> the entry that begins there (0: none); addresses are unique in a decode.
+  std::vector<int32_t> entryAt(65536, 0);
+  for (long i = 1; i < last; ++i) {
+    const int32_t a = addressValue(INTERNALDISS[i].MEMORYADDRESS, true);
+    if (a >= 0 && entryAt[static_cast<std::size_t>(a)] == 0) entryAt[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
+  }
+  for (long i = 1; i <= last; ++i) {
+    TDISSENTRY& src = INTERNALDISS[i];
+    if (src.IDTYPE != 3) continue;
+    const char* prefix;
+    if (src.OPCODE == 0x4C)
+      prefix = "L_JMP_(";
+    else if (src.OPCODE == 0x20)
+      prefix = "L_JSR_(";
+    else if (isBranch(src.OPCODE))
+      prefix = "L_BRS_(";
+    else
+      continue;
+    const QString t = src.ASS.mid(4, 5);
+    if (src.OPCODE == 0x4C && skipJmp4C4C && t.compare(u"$4C4C", Qt::CaseInsensitive) == 0) continue;
+    if (src.OPCODE == 0x20 && skipJsr2020 && t.compare(u"$2020", Qt::CaseInsensitive) == 0) continue;
+
+    const int32_t tv = addressValue(t, true);
+    const int32_t j = tv >= 0 ? entryAt[static_cast<std::size_t>(tv)] : 0;
+    int32_t verdict;
+    int32_t marked;  // the entry that gets the label: target or containing entry
+    if (j > 0) {
+      const int32_t kind = INTERNALDISS[j].IDTYPE;
+      if (kind == 3)
+        verdict = 1;
+      else if (kind == 4)
+        verdict = 2;
+      else
+        continue;  // unloaded or excluded target: no verdict
+      marked = j;
+    } else {
+      verdict = 4;
+      // The instruction that covers the target begins one or two bytes before it.
+      const int32_t tAny = addressValue(t, false);
+      marked = 0;
+      if (tAny >= 1) marked = entryAt[static_cast<std::size_t>(tAny - 1)];
+      if (marked == 0 && tAny >= 2) marked = entryAt[static_cast<std::size_t>(tAny - 2)];
+    }
+    const char* suffix = verdict == 1 ? ") OK" : verdict == 2 ? ") JAM" : ") BAD";
+    const QString label = QLatin1String(prefix) + t + QLatin1String(")_(") + src.MEMORYADDRESS + QLatin1String(suffix);
+    src.REFERENCETYPE = verdict;
+    if (verdict != 4) src.REFERENCETO = j;
+    src.ALTERASS = label;
+    if (marked == 0) continue;  // no entry covers the target: nothing to mark
+    TDISSENTRY& dst = INTERNALDISS[marked];
+    dst.REFERENCEFROM = static_cast<int32_t>(i);
+    dst.MYLABEL = label;
+    TDISREF& ref = INTERNALREF[IDNREF];
+    ref.ID = IDNREF;
+    ref.REFID = verdict == 4 ? marked : static_cast<int32_t>(i);
+    ref.REFIDTYPE = verdict;
+    ref.REFFROM = static_cast<int32_t>(i);
+    ref.REFTO = marked;
+    ref.REFLABEL = label;
+    ++IDNREF;
+  }
+  return 0;
+}
