@@ -105,6 +105,7 @@ void TForm1::buildLayout() {
   g->addWidget(RadioButton1, 1, 1);
   g->addWidget(MaskEdit3, 2, 0);
   g->addWidget(Button1, 2, 1);
+  setTabOrder(RadioButton1, RadioButton2);
   setTabOrder(RadioButton2, MaskEdit1);
   setTabOrder(MaskEdit1, MaskEdit2);
   setTabOrder(MaskEdit2, Button1);

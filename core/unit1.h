@@ -2,13 +2,16 @@
 // The main window: the two loaders, the six tool-window toggles, the menu, the log and the
 // little ripper.
 #include <QAction>
+#include <QByteArray>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstdint>
 
 #include "platform/maskedit.h"
 #include "platform/textpane.h"
@@ -78,3 +81,15 @@ void CREATE_MAIN_WINDOW();
 void CREATE_TOOL_WINDOWS();
 void CREATE_ALL_WINDOWS();
 void DESTROY_ALL_WINDOWS();
+
+// The little ripper's work, without its widgets. The script's SAVE commands write the same two
+// formats.
+// The file in memory: in PRG mode the save address's low and high byte first, then the image
+// bytes from start to end inclusive (none when end is below start). Raises IndexError for a
+// range outside $0000-$FFFF.
+QByteArray BUILD_RIP_FILE(int32_t start, int32_t end, bool prg, int32_t saveAddress);
+// The four log lines of a save.
+QStringList RIP_LOG_LINES(int32_t start, int32_t end, bool prg, int32_t saveAddress, const QString& fileName);
+// Creates or replaces the file and writes the bytes in one go; raises FileError when the file
+// cannot be created or written.
+void SAVE_WHOLE_FILE(const QString& fileName, const QByteArray& bytes);

@@ -31,6 +31,8 @@ class Tform_viewhex : public QWidget {
   QPushButton* Button4;  // Run
   QPushButton* Button3;  // Update Grids
   QPushButton* Button5;  // Clear
+  // Save ends the script's lines with CR LF when the last loaded script held a CR LF pair.
+  bool SCRIPT_CRLF = false;
 
   void FormCreate();
   void Button1Click();

@@ -1,11 +1,124 @@
 #pragma once
+// The bitmaps window: an 8000-byte C64 bitmap from one of the eight 8 KB slots of the memory
+// image as a 320 x 200 picture, in hires, in multicolour and as a Koala picture coloured from a
+// screen, the last snapshot's colour RAM and its background register; BMP export of each view
+// and the Koala Painter file of a bitmap and screen.
+#include <QByteArray>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QWidget>
+#include <cstdint>
+
+#include "platform/colorbox.h"
+#include "viewers/frame.h"
+
+namespace korv::bitmaps {
+
+using viewers::HiresColors;
+using viewers::MultiColors;
+using viewers::Progress;
+
+constexpr int KOALA_LOAD_ADDRESS = 0x6000;
+constexpr int KOALA_FILE_SIZE = 10003;
+
+// List items: bitmap slot s "$S000 - $SF40" and screen slot k "$KK00-$KKE7".
+QString SLOT_ITEM(int s);
+QString SCREEN_ITEM(int k);
+
+// One character row whose 320 bitmap bytes start at MYSTART into picture rows YDRAW to
+// YDRAW + 7, from column XDRAW on.
+int MONODATATOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, const HiresColors& colors);
+int MULTIDATATOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, const MultiColors& colors);
+// One Koala row: bitmap bytes from MYSTART, the row's 40 screen bytes from SCREENCOLORS and its
+// 40 colour RAM bytes from VICE_VICII elements MYD800 + 1 to MYD800 + 40; the background is the
+// last snapshot's $D021. Colours go through the C64 palette.
+int MULTIDATATOKOALA(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, int32_t SCREENCOLORS,
+                     int32_t MYD800);
+
+// Whole 320 x 200 views, reporting each character row drawn.
+QImage renderMonoBitmap(int32_t DRAWAREAPOS, const HiresColors& colors, const Progress& progress = {});
+QImage renderMultiBitmap(int32_t DRAWAREAPOS, const MultiColors& colors, const Progress& progress = {});
+QImage renderKoala(int32_t DRAWAREAPOS, int32_t SCREENPOS, const Progress& progress = {});
+
+// The Koala Painter file (a program file loading at $6000) of the bitmap at BITMAPSTART, the
+// screen at SCREENSTART, the colour RAM and the background register.
+QByteArray KOALA_FILE_BYTES(int32_t BITMAPSTART, int32_t SCREENSTART);
+
+}  // namespace korv::bitmaps
 
 class TForm_bitmaps : public QWidget {
   Q_OBJECT
  public:
   explicit TForm_bitmaps(QWidget* parent = nullptr);
+
+  QTabWidget* PageControl1;
+  QWidget* TabSheet1;  // "Bitmaps Single Color"
+  QWidget* TabSheet2;  // "Bitmaps Multicolor Char "
+  QWidget* TabSheet3;  // "Bitmaps Multicolor (Koala)"
+  QWidget* Panel1;
+  QWidget* Panel2;
+  QWidget* Panel3;
+  QSplitter* Splitter1;
+  QSplitter* Splitter2;
+  QSplitter* Splitter3;
+  korv::viewers::PictureBox* Image1;
+  korv::viewers::PictureBox* Image2;
+  korv::viewers::PictureBox* Image3;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+  QLabel* Label9;
+  QLabel* Label10;
+  korv::ColorBox* ColorBox1;  // hires background
+  korv::ColorBox* ColorBox2;  // hires colour
+  korv::ColorBox* ColorBox3;  // multicolour background %00
+  korv::ColorBox* ColorBox4;  // %01
+  korv::ColorBox* ColorBox5;  // %10
+  korv::ColorBox* ColorBox6;  // %11
+  QListWidget* ListBox1;
+  QListWidget* ListBox2;
+  QListWidget* ListBox3;  // Koala bitmap slot
+  QListWidget* ListBox4;  // Koala screen
+  QProgressBar* ProgressBar1;
+  QProgressBar* ProgressBar2;
+  QProgressBar* ProgressBar3;
+  QPushButton* Button2;
+  QPushButton* Button3;
+  QPushButton* Button4;
+  QPushButton* Button5;  // "Make KOALA"
+
   void FormCreate();
+  void ListBox1SelectionChange();
+  void ListBox2SelectionChange();
+  void ListBox3SelectionChange();  // serves ListBox4 too
+  void ColorBox1Change();
+  void ColorBox2Change();
+  void ColorBox3Change();
+  void ColorBox4Change();
+  void ColorBox5Change();
+  void ColorBox6Change();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+
+  int MONODRAWAREA(int32_t DRAWAREAPOS);
+  int MULTIDRAWAREA(int32_t DRAWAREAPOS);
+  int MULTIKOALAAREA(int32_t DRAWAREAPOS, int32_t SCREENPOS);
+
+  korv::viewers::HiresColors monoColors() const;
+  korv::viewers::MultiColors multiColors() const;
+
+ private:
+  void buildLayout();
 };
 
 extern TForm_bitmaps* Form_bitmaps;

@@ -1,11 +1,319 @@
 #include "viewers/screens.h"
 
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "core/base.h"
+#include "platform/ui.h"
+
 TForm_Screens* Form_Screens = nullptr;
 
+using namespace korv::viewers;
+
+namespace korv::screens {
+
+namespace {
+
+constexpr int BANK_SIZE = 0x4000;
+constexpr int SCREEN_SIZE = 0x400;
+constexpr int CHARSET_SIZE = 0x800;
+
+const uint8_t* imageBytes(int32_t start, int n) { return MYC64BUFFER.span(start + 1, n); }
+
+QString itemText(int bank, int count, int size, int last) {
+  QStringList items;
+  for (int i = 0; i < count; ++i) {
+    const int start = bank * BANK_SIZE + i * size;
+    items << rangeText(start, start + last, "-");
+  }
+  return items.join(", ");
+}
+
+// The four banks' texts, built once like a table of constants.
+const std::array<QString, 4>& screenTexts() {
+  static const std::array<QString, 4> t = {itemText(0, 16, SCREEN_SIZE, 0x3E7), itemText(1, 16, SCREEN_SIZE, 0x3E7),
+                                           itemText(2, 16, SCREEN_SIZE, 0x3E7), itemText(3, 16, SCREEN_SIZE, 0x3E7)};
+  return t;
+}
+
+const std::array<QString, 4>& charsetTexts() {
+  static const std::array<QString, 4> t = {itemText(0, 8, CHARSET_SIZE, 0x7FF), itemText(1, 8, CHARSET_SIZE, 0x7FF),
+                                           itemText(2, 8, CHARSET_SIZE, 0x7FF), itemText(3, 8, CHARSET_SIZE, 0x7FF)};
+  return t;
+}
+
+template <typename Decode>
+void drawTextRow(QImage& work, int x, int y, int32_t screenStart, int32_t charsetStart, Decode decode) {
+  const uint8_t* codes = imageBytes(screenStart, 40);
+  const uint8_t* charset = imageBytes(charsetStart, CHARSET_SIZE);
+  QRgb lines[8][320];
+  for (int c = 0; c < 40; ++c) {
+    const uint8_t* glyph = charset + 8 * codes[c];
+    for (int j = 0; j < 8; ++j) decode(glyph[j], &lines[j][8 * c]);
+  }
+  for (int j = 0; j < 8; ++j) putPixels(work, x, y + j, lines[j], 320);
+}
+
+template <typename DrawRow>
+QImage renderRows(int32_t bank, int32_t screen, int32_t charset, const Progress& progress, DrawRow drawRow) {
+  QImage TEMPBMP = newWorkBitmap(320, 200);
+  const int32_t charsetStart = bank * BANK_SIZE + charset * CHARSET_SIZE;
+  const int32_t screenStart = bank * BANK_SIZE + screen * SCREEN_SIZE;
+  if (progress) progress(1);
+  for (int r = 0; r < 25; ++r) {
+    drawRow(TEMPBMP, 8 * r, screenStart + 40 * r, charsetStart);
+    if (progress) progress(r + 1);
+  }
+  return TEMPBMP;
+}
+
+}  // namespace
+
+QString SCREEN_TEXT(int bank) { return screenTexts().at(static_cast<std::size_t>(bank)); }
+QString CHARSET_TEXT(int bank) { return charsetTexts().at(static_cast<std::size_t>(bank)); }
+
+QStringList SPLIT_ITEMS(const QString& text) {
+  static const QRegularExpression separators("[, ]+");
+  return text.split(separators, Qt::SkipEmptyParts);
+}
+
+int MONOSCREENTOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSCREEN, int32_t MYCOPYAREA,
+                       const HiresColors& colors) {
+  drawTextRow(TEMPBMP, XDRAW, YDRAW, MYSCREEN, MYCOPYAREA,
+              [&](uint8_t b, QRgb* out) { decodeHires(b, colors, 1, out); });
+  return 0;
+}
+
+int MULTISCREENTOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSCREEN, int32_t MYCOPYAREA,
+                        const MultiColors& colors) {
+  drawTextRow(TEMPBMP, XDRAW, YDRAW, MYSCREEN, MYCOPYAREA,
+              [&](uint8_t b, QRgb* out) { decodeMulti(b, colors, 2, out); });
+  return 0;
+}
+
+QImage renderMonoScreen(int32_t MYBANK, int32_t MYSCREEN, int32_t MYCHARSET, const HiresColors& colors,
+                        const Progress& progress) {
+  return renderRows(MYBANK, MYSCREEN, MYCHARSET, progress, [&](QImage& work, int y, int32_t row, int32_t cs) {
+    MONOSCREENTOBITMAP(work, 0, y, row, cs, colors);
+  });
+}
+
+QImage renderMultiScreen(int32_t MYBANK, int32_t MYSCREEN, int32_t MYCHARSET, const MultiColors& colors,
+                         const Progress& progress) {
+  return renderRows(MYBANK, MYSCREEN, MYCHARSET, progress, [&](QImage& work, int y, int32_t row, int32_t cs) {
+    MULTISCREENTOBITMAP(work, 0, y, row, cs, colors);
+  });
+}
+
+}  // namespace korv::screens
+
+using namespace korv::screens;
+
 TForm_Screens::TForm_Screens(QWidget* parent) : QWidget(parent) {
-  setWindowTitle("Charsets and Screens");
-  resize(640, 480);
+  buildLayout();
   FormCreate();
 }
 
-void TForm_Screens::FormCreate() { move(0, 210); }
+void TForm_Screens::buildLayout() {
+  setWindowTitle("Charsets and Screens");
+  resize(920, 520);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  PageControl1 = new QTabWidget(this);
+  outer->addWidget(PageControl1);
+
+  const auto makeTab = [this](const QString& caption, QWidget*& sheet, QWidget*& top, QSplitter*& splitter,
+                              QWidget*& panel, PictureBox*& image) {
+    sheet = new QWidget;
+    auto* l = new QVBoxLayout(sheet);
+    l->setContentsMargins(0, 0, 0, 0);
+    top = new QWidget(sheet);
+    splitter = new QSplitter(Qt::Horizontal, sheet);
+    panel = new QWidget(splitter);
+    panel->setFixedWidth(260);
+    image = new PictureBox(splitter);
+    splitter->addWidget(panel);
+    splitter->addWidget(image);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({panel->width(), 10000});
+    l->addWidget(top);
+    l->addWidget(splitter, 1);
+    PageControl1->addTab(sheet, caption);
+  };
+  makeTab("Screen and Charset / Single Color", TabSheet1, Panel2, Splitter1, Panel1, Image1);
+  makeTab("Screen and Charset / Multi Color", TabSheet2, Panel3, Splitter2, Panel4, Image2);
+
+  const auto colorBox = [](QWidget* parent, QRgb start) {
+    auto* box = new korv::ColorBox(parent);
+    box->setSelected(start);
+    return box;
+  };
+  const auto bankBox = [](QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(false);
+    box->addItems({"$0000 - $3FFF", "$4000 - $7FFF", "$8000 - $BFFF", "$C000 - $FFFF"});
+    box->setCurrentIndex(-1);
+    return box;
+  };
+  const auto list = [](QWidget* parent) {
+    auto* l = new QListWidget(parent);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    return l;
+  };
+  // A label over its control, as one column of a top panel.
+  const auto column = [](QGridLayout* g, int col, QLabel* label, QWidget* control) {
+    g->addWidget(label, 0, col);
+    g->addWidget(control, 1, col);
+  };
+
+  auto* t1 = new QGridLayout(Panel2);
+  Label5 = new QLabel("RAM Bank:", Panel2);
+  ComboBox1 = bankBox(Panel2);
+  Label1 = new QLabel("Background:", Panel2);
+  ColorBox1 = colorBox(Panel2, clBlack);
+  Label2 = new QLabel("Color:", Panel2);
+  ColorBox2 = colorBox(Panel2, clWhite);
+  column(t1, 0, Label5, ComboBox1);
+  column(t1, 1, Label1, ColorBox1);
+  column(t1, 2, Label2, ColorBox2);
+  t1->setColumnStretch(3, 1);
+
+  auto* g1 = new QGridLayout(Panel1);
+  Label3 = new QLabel("Screen:", Panel1);
+  ListBox1 = list(Panel1);
+  for (int i = 0; i < 3; ++i) ListBox1->addItem(QString());
+  Label4 = new QLabel("Charset:", Panel1);
+  ListBox2 = list(Panel1);
+  ProgressBar1 = makeProgressBar(25, Panel1);
+  Button2 = new QPushButton("Export as BMP", Panel1);
+  g1->addWidget(Label3, 0, 0);
+  g1->addWidget(ListBox1, 1, 0, 3, 1);
+  g1->addWidget(Label4, 0, 1);
+  g1->addWidget(ListBox2, 1, 1);
+  g1->addWidget(ProgressBar1, 2, 1);
+  g1->addWidget(Button2, 3, 1);
+
+  auto* t2 = new QGridLayout(Panel3);
+  Label8 = new QLabel("RAM Bank:", Panel3);
+  ComboBox2 = bankBox(Panel3);
+  Label7 = new QLabel("Background:", Panel3);
+  ColorBox3 = colorBox(Panel3, clBlack);
+  Label6 = new QLabel("Color 1:", Panel3);
+  ColorBox4 = colorBox(Panel3, clGreen);
+  Label11 = new QLabel("Color 2:", Panel3);
+  ColorBox5 = colorBox(Panel3, clLime);
+  Label12 = new QLabel("Color 3:", Panel3);
+  ColorBox6 = colorBox(Panel3, clWhite);
+  column(t2, 0, Label8, ComboBox2);
+  column(t2, 1, Label7, ColorBox3);
+  column(t2, 2, Label6, ColorBox4);
+  column(t2, 3, Label11, ColorBox5);
+  column(t2, 4, Label12, ColorBox6);
+  t2->setColumnStretch(5, 1);
+
+  auto* g2 = new QGridLayout(Panel4);
+  Label9 = new QLabel("Screen:", Panel4);
+  ListBox3 = list(Panel4);
+  Label10 = new QLabel("Charset:", Panel4);
+  ListBox4 = list(Panel4);
+  ProgressBar2 = makeProgressBar(25, Panel4);
+  Button3 = new QPushButton("Export as BMP", Panel4);
+  g2->addWidget(Label9, 0, 0);
+  g2->addWidget(ListBox3, 1, 0, 3, 1);
+  g2->addWidget(Label10, 0, 1);
+  g2->addWidget(ListBox4, 1, 1);
+  g2->addWidget(ProgressBar2, 2, 1);
+  g2->addWidget(Button3, 3, 1);
+
+  using korv::onSignal;
+  onSignal(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+  onSignal(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
+  onSignal(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1SelectionChange(); });
+  // The charset list draws on every click, also on the item already selected, so that a click
+  // shows the memory image as it is now; a selection moved by the keyboard draws too.
+  onSignal(ListBox2, &QListWidget::clicked, this, [this] { ListBox2Click(); });
+  onSignal(ListBox2, &QListWidget::itemSelectionChanged, this, [this] {
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) ListBox2Click();
+  });
+  onSignal(ListBox3, &QListWidget::itemSelectionChanged, this, [this] { ListBox3SelectionChange(); });
+  onSignal(ListBox4, &QListWidget::itemSelectionChanged, this, [this] { ListBox4SelectionChange(); });
+  onSignal(ColorBox1, &korv::ColorBox::colorChanged, this, [this] { ColorBox1Change(); });
+  onSignal(ColorBox2, &korv::ColorBox::colorChanged, this, [this] { ColorBox2Change(); });
+  onSignal(ColorBox3, &korv::ColorBox::colorChanged, this, [this] { ColorBox3Change(); });
+  onSignal(ColorBox4, &korv::ColorBox::colorChanged, this, [this] { ColorBox4Change(); });
+  onSignal(ColorBox5, &korv::ColorBox::colorChanged, this, [this] { ColorBox5Change(); });
+  onSignal(ColorBox6, &korv::ColorBox::colorChanged, this, [this] { ColorBox6Change(); });
+  onSignal(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  onSignal(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+void TForm_Screens::FormCreate() {
+  move(0, 210);
+  const QImage pic = loadDefaultPicture(":/formcharscreen_default", 320, 200);
+  Image1->setPicture(pic);
+  Image2->setPicture(pic);
+}
+
+HiresColors TForm_Screens::monoColors() const { return {ColorBox1->selected(), ColorBox2->selected()}; }
+
+MultiColors TForm_Screens::multiColors() const {
+  return {ColorBox3->selected(), ColorBox4->selected(), ColorBox5->selected(), ColorBox6->selected()};
+}
+
+void TForm_Screens::fillBankLists(int bank, QListWidget* screens, QListWidget* charsets) {
+  if (bank < 0) return;
+  screens->clear();
+  screens->addItems(SPLIT_ITEMS(SCREEN_TEXT(bank)));
+  charsets->clear();
+  charsets->addItems(SPLIT_ITEMS(CHARSET_TEXT(bank)));
+}
+
+void TForm_Screens::ComboBox1Change() {
+  fillBankLists(ComboBox1->currentIndex(), ListBox1, ListBox2);
+  update();
+}
+
+void TForm_Screens::ComboBox2Change() {
+  fillBankLists(ComboBox2->currentIndex(), ListBox3, ListBox4);
+  update();
+}
+
+int TForm_Screens::MONODRAWSCREEN(int32_t MYBANK, int32_t MYSCREEN, int32_t MYCHARSET) {
+  const ProgressSteps steps(ProgressBar1);
+  Image1->drawWork(renderMonoScreen(MYBANK, MYSCREEN, MYCHARSET, monoColors(), steps.progress()));
+  return 0;
+}
+
+int TForm_Screens::MULTIDRAWSCREEN(int32_t MYBANK, int32_t MYSCREEN, int32_t MYCHARSET) {
+  const ProgressSteps steps(ProgressBar2);
+  Image2->drawWork(renderMultiScreen(MYBANK, MYSCREEN, MYCHARSET, multiColors(), steps.progress()));
+  return 0;
+}
+
+void TForm_Screens::monoDraw() {
+  const int b = ComboBox1->currentIndex(), k = selectedIndex(ListBox1), c = selectedIndex(ListBox2);
+  if (b >= 0 && k >= 0 && c >= 0) MONODRAWSCREEN(b, k, c);
+}
+
+void TForm_Screens::multiDraw() {
+  const int b = ComboBox2->currentIndex(), k = selectedIndex(ListBox3), c = selectedIndex(ListBox4);
+  if (b >= 0 && k >= 0 && c >= 0) MULTIDRAWSCREEN(b, k, c);
+}
+
+void TForm_Screens::ListBox1SelectionChange() { monoDraw(); }
+void TForm_Screens::ListBox2Click() { monoDraw(); }
+void TForm_Screens::ColorBox1Change() { monoDraw(); }
+void TForm_Screens::ColorBox2Change() { monoDraw(); }
+void TForm_Screens::ListBox3SelectionChange() { multiDraw(); }
+void TForm_Screens::ListBox4SelectionChange() { multiDraw(); }
+void TForm_Screens::ColorBox3Change() { multiDraw(); }
+void TForm_Screens::ColorBox4Change() { multiDraw(); }
+void TForm_Screens::ColorBox5Change() { multiDraw(); }
+void TForm_Screens::ColorBox6Change() { multiDraw(); }
+
+void TForm_Screens::Button2Click() { SAVE_PICTURE_BMP(Image1->picture()); }
+void TForm_Screens::Button3Click() { SAVE_PICTURE_BMP(Image2->picture()); }
