@@ -97,7 +97,11 @@ void LazyColouring::colourVisible() {
 }
 
 bool LazyColouring::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == pane_->viewport() && (event->type() == QEvent::Paint || event->type() == QEvent::Resize))
+  const QEvent::Type type = event->type();
+  // While the pane is being destroyed its viewport still gets events; the pane is then no
+  // longer a text pane, and nothing is coloured.
+  if ((type == QEvent::Paint || type == QEvent::Resize) && qobject_cast<TextPane*>(static_cast<QObject*>(pane_)) &&
+      watched == pane_->viewport())
     colourVisible();
   return QObject::eventFilter(watched, event);
 }
