@@ -74,14 +74,20 @@ const std::vector<uint16_t>& registerMasks() {
 
 // The one "$" of an instruction text followed by four upper-case hex digits: its position and
 // the digits' value; -1 when the text has another shape.
-qsizetype singleOperand(const QString& ass, int32_t& value) {
-  const qsizetype p = ass.indexOf(u'$');
-  if (p < 0 || ass.indexOf(u'$', p + 1) >= 0) return -1;
+qsizetype singleOperand(QStringView ass, int32_t& value) {
+  qsizetype p = -1;
+  const char16_t* c = ass.utf16();
+  for (qsizetype i = 0; i < ass.size(); ++i)
+    if (c[i] == '$') {
+      if (p >= 0) return -1;
+      p = i;
+    }
+  if (p < 0) return -1;
   value = fourDigits(ass, p + 1, true);
   return value < 0 ? -1 : p;
 }
 
-QString findingLine(const TDISSENTRY& e) { return e.MEMORYADDRESS + u'_' + e.ASS; }
+QString findingLine(const TDISSENTRY& e) { return joinTexts({e.MEMORYADDRESS, u"_", e.ASS}); }
 
 bool isBranch(int32_t opcode) { return (opcode & 0x1F) == 0x10; }
 
@@ -137,14 +143,14 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
           hit = (masks[static_cast<std::size_t>(operand)] >> t) & 1;
         } else {
           for (const char* text : tests[t].texts)
-            if (e.ASS.contains(QLatin1String(text))) hit = true;
+            if (containsText(e.ASS, QString::fromLatin1(text))) hit = true;
         }
         if (hit) tests[t].list->append(findingLine(e));
       }
       bool clear = false;
       for (const QString& call : clearScreen) {
         // With a single "$" the call's text can only stand four characters before it.
-        if (p >= 0 ? (p >= 4 && QStringView(e.ASS).mid(p - 4, 9) == call) : e.ASS.contains(call)) clear = true;
+        if (p >= 0 ? (p >= 4 && QStringView(e.ASS).mid(p - 4, 9) == call) : containsText(e.ASS, call)) clear = true;
       }
       if (clear) CLEARSCREEN_LIST.append(findingLine(e));
       if (e.ASS.size() >= 9 && e.MEMORYADDRESS.size() >= 5 &&
@@ -225,7 +231,7 @@ int32_t PASS5(const TSCANFIELDS& fields) {
     for (int n = 0; n < 3; ++n) {
       // An empty pattern would occur in every text; it finds nothing instead.
       if (pattern[n].isEmpty() || a < bound[2 * n] || a > bound[2 * n + 1]) continue;
-      if (e.ASS.contains(pattern[n])) inter[n]->append(findingLine(e));
+      if (containsText(e.ASS, pattern[n])) inter[n]->append(findingLine(e));
     }
   }
 
@@ -233,7 +239,7 @@ int32_t PASS5(const TSCANFIELDS& fields) {
   for (QStringList* l : seqLists) l->clear();
   if (seqLen[0] + seqLen[1] + seqLen[2] == 0) return 0;
   // Address -> the entry that holds its byte: the last entry that begins at or below it.
-  std::vector<int32_t> cover(65536, 0);
+  std::vector<int32_t>& cover = addressTable(1, 0);
   for (long i = 1; i <= last; ++i) {
     const int32_t a = addressValue(INTERNALDISS[i].MEMORYADDRESS, false);
     if (a >= 0 && cover[static_cast<std::size_t>(a)] == 0) cover[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
@@ -251,7 +257,7 @@ int32_t PASS5(const TSCANFIELDS& fields) {
       if (!match) continue;
       const int32_t holder = cover[static_cast<std::size_t>(a)];
       if (holder == 0) continue;  // no decode has run: no entry to name
-      seqLists[n]->append(INTERNALDISS[holder].MEMORYADDRESS + u'_' + addressText(a));
+      seqLists[n]->append(joinTexts({INTERNALDISS[holder].MEMORYADDRESS, u"_", addressText(a)}));
     }
   }
   return 0;

@@ -2,7 +2,11 @@
 // Texts the disassembler writes over and over (address texts, data bytes), built once and
 // shared by every entry that needs them, and quick readers for the address texts.
 #include <QString>
+#include <QStringView>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
 
 namespace korv::diss {
 
@@ -12,6 +16,12 @@ const QString& addressText(int32_t address);
 const QString& dataText(int32_t byte);
 // The byte in two upper-case hex digits and six blanks: the bytes column of a one-byte entry.
 const QString& monitorText(int32_t byte);
+
+// "hh lo" and three blanks: the bytes column of a two-byte instruction.
+const QString& monitorText(int32_t byte, int32_t operand);
+// The template of a two-byte instruction that is no branch with its operand byte written over
+// the first two F digits; a null text when the template is too long to keep.
+const QString& operandText(const QString& tpl, int32_t opcode, int32_t operand);
 
 inline char16_t hexDigitUpper(int v) { return static_cast<char16_t>(v < 10 ? '0' + v : 'A' + v - 10); }
 
@@ -25,10 +35,10 @@ inline int hexValue(char16_t c) {
 
 // The four hex digits at `from` (either case unless `upperOnly`), or -1 when the text does not
 // hold four such digits there.
-inline int32_t fourDigits(const QString& s, qsizetype from, bool upperOnly) {
+inline int32_t fourDigits(QStringView s, qsizetype from, bool upperOnly) {
   if (from < 0 || from + 4 > s.size()) return -1;
   int32_t v = 0;
-  const char16_t* d = reinterpret_cast<const char16_t*>(s.constData()) + from;
+  const char16_t* d = s.utf16() + from;
   for (int i = 0; i < 4; ++i) {
     const char16_t c = d[i];
     if (upperOnly && c >= 'a' && c <= 'f') return -1;
@@ -41,9 +51,44 @@ inline int32_t fourDigits(const QString& s, qsizetype from, bool upperOnly) {
 
 // The value of an address text: exactly "$" and four hex digits (upper case only when
 // `upperOnly`), else -1.
-inline int32_t addressValue(const QString& s, bool upperOnly) {
+inline int32_t addressValue(QStringView s, bool upperOnly) {
   if (s.size() != 5 || s[0] != u'$') return -1;
   return fourDigits(s, 1, upperOnly);
 }
+
+// Case-sensitive substring test for the short texts of the listing; an empty needle occurs
+// everywhere, as in any substring search.
+inline bool containsText(QStringView hay, QStringView needle) {
+  const qsizetype n = needle.size();
+  if (n == 0) return true;
+  const char16_t* h = hay.utf16();
+  const char16_t* w = needle.utf16();
+  for (qsizetype i = 0; i + n <= hay.size(); ++i) {
+    if (h[i] != w[0]) continue;
+    qsizetype k = 1;
+    while (k < n && h[i + k] == w[k]) ++k;
+    if (k == n) return true;
+  }
+  return false;
+}
+
+// The texts one after the other, built with a single allocation.
+inline QString joinTexts(std::initializer_list<QStringView> parts) {
+  qsizetype n = 0;
+  for (QStringView p : parts) n += p.size();
+  QString s(n, Qt::Uninitialized);
+  QChar* d = s.data();
+  for (QStringView p : parts) {
+    if (p.isEmpty()) continue;
+    std::memcpy(static_cast<void*>(d), p.data(), static_cast<std::size_t>(p.size()) * sizeof(QChar));
+    d += p.size();
+  }
+  return s;
+}
+
+// A table with one cell per address, kept from call to call: a run needs several such tables,
+// and handing them back to the system each time would make every run fault them in anew.
+// Each caller owns its own table (`slot`); the cells are set to `fill`.
+std::vector<int32_t>& addressTable(int slot, int32_t fill);
 
 }  // namespace korv::diss

@@ -9,12 +9,14 @@ using namespace korv::diss;
 
 namespace {
 
-// Which comment rows belong to an operand address text. The table has one row per address,
+constexpr char16_t COMMENT_LEAD[] = u"                         // ";  // 25 blanks, "// "
+
+// Which comment row belongs to an operand address text. The table has one row per address,
 // so a direct index answers; should the rows ever hold a duplicate or an odd address text,
-// every line compares against all rows in order instead, which gives the same answer.
+// the line is compared against all rows in order instead, which gives the same answer.
 class CommentIndex {
  public:
-  CommentIndex() : first_(65536, -1) {
+  CommentIndex() : first_(addressTable(2, -1)) {
     for (long r = DISCOMMENT.low; r <= DISCOMMENT.high; ++r) {
       const QString& rom = DISCOMMENT[r].DISROM;
       if (rom.isEmpty()) continue;
@@ -27,32 +29,41 @@ class CommentIndex {
     }
   }
 
-  void append(QString& line, const QString& key) const {
+  // The comments for the operand text `key`: twenty-five blanks, "// " and the description of
+  // every row that has the address.
+  QString comments(QStringView key) const {
+    QString out;
     if (direct_) {
-      const int32_t a = addressValue(key, false);
-      if (a < 0) return;
+      if (key.size() != 5 || key[0] != u'$') return out;
+      int32_t a = 0;
+      for (int i = 1; i < 5; ++i) {
+        const int h = hexValue(key[i].unicode());
+        if (h < 0) return out;
+        a = a * 16 + h;
+      }
       const int32_t r = first_[static_cast<std::size_t>(a)];
-      if (r >= 0) appendRow(line, r);
-      return;
+      if (r >= 0) out = joinTexts({QStringView(COMMENT_LEAD), DISCOMMENT[r].DISBLABLA});
+      return out;
     }
     for (long r = DISCOMMENT.low; r <= DISCOMMENT.high; ++r)
-      if (DISCOMMENT[r].DISROM.compare(key, Qt::CaseInsensitive) == 0) appendRow(line, r);
+      if (QStringView(DISCOMMENT[r].DISROM).compare(key, Qt::CaseInsensitive) == 0)
+        out += joinTexts({QStringView(COMMENT_LEAD), DISCOMMENT[r].DISBLABLA});
+    return out;
   }
 
  private:
-  static void appendRow(QString& line, long r) {
-    line += QLatin1String("                         // ");
-    line += DISCOMMENT[r].DISBLABLA;
-  }
-  std::vector<int32_t> first_;
+  std::vector<int32_t>& first_;
   bool direct_ = true;
 };
 
-// References grouped by an entry index, each group in reference order.
+// References grouped by an entry index, each group in reference order. The tables are kept
+// from run to run.
 class RefChains {
  public:
-  RefChains(long entries, long refs, bool byTarget) : head_(static_cast<std::size_t>(entries + 1), 0),
-                                                      next_(static_cast<std::size_t>(refs + 1), 0) {
+  RefChains(std::vector<int32_t>& head, std::vector<int32_t>& next, long entries, long refs, bool byTarget)
+      : head_(head), next_(next) {
+    head_.assign(static_cast<std::size_t>(entries + 1), 0);
+    next_.assign(static_cast<std::size_t>(refs + 1), 0);
     for (long j = refs; j >= 1; --j) {
       const TDISREF& r = INTERNALREF[j];
       const long e = byTarget ? r.REFTO : r.REFFROM;
@@ -67,18 +78,24 @@ class RefChains {
   int32_t next(int32_t j) const { return next_[static_cast<std::size_t>(j)]; }
 
  private:
-  std::vector<int32_t> head_, next_;
+  std::vector<int32_t>& head_;
+  std::vector<int32_t>& next_;
 };
 
-bool endsARoutine(const QString& ass) {
-  return ass.contains(QLatin1String("RTI")) || ass.contains(QLatin1String("RTS")) ||
-         ass.contains(QLatin1String("JMP $EA31")) || ass.contains(QLatin1String("JMP $EA7B")) ||
-         ass.contains(QLatin1String("JMP $EA81"));
-}
-
-void appendWithoutBlanks(QString& line, const QString& s) {
-  for (QChar c : s)
-    if (c != u' ') line += c;
+// Whether the text holds "RTI", "RTS", "JMP $EA31", "JMP $EA7B" or "JMP $EA81": one look at
+// each "R" and "J" instead of five searches.
+bool endsARoutine(QStringView ass) {
+  const char16_t* c = ass.utf16();
+  const qsizetype n = ass.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (c[i] == 'R') {
+      if (i + 2 < n && c[i + 1] == 'T' && (c[i + 2] == 'I' || c[i + 2] == 'S')) return true;
+    } else if (c[i] == 'J' && i + 9 <= n) {
+      const QStringView s = ass.mid(i, 9);
+      if (s == u"JMP $EA31" || s == u"JMP $EA7B" || s == u"JMP $EA81") return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -86,12 +103,14 @@ void appendWithoutBlanks(QString& line, const QString& s) {
 QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes) {
   QStringList lines;
   const long idn = std::min<long>(IDN, INTERNALDISS.high);
-  const long refs = std::min<long>(IDNREF - 1, INTERNALREF.high);
+  const long refs = std::max<long>(std::min<long>(IDNREF - 1, INTERNALREF.high), 0);
   if (idn <= 1) return lines;
-  lines.reserve(idn + 2 * std::max<long>(refs, 0) + 1024);
-  const RefChains toEntry(idn, std::max<long>(refs, 0), true);
-  const RefChains fromEntry(idn, std::max<long>(refs, 0), false);
+  lines.reserve(idn + 2 * refs + 1024);
+  static std::vector<int32_t> toHead, toNext, fromHead, fromNext;
+  const RefChains toEntry(toHead, toNext, idn, refs, true);
+  const RefChains fromEntry(fromHead, fromNext, idn, refs, false);
   const CommentIndex comments;
+  static const QStringView TWO = u"  ";
 
   bool blockOpen = false;    // a label block is open for the current entry
   bool afterReturn = false;  // the last line is the separator written after a return
@@ -123,38 +142,38 @@ QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes)
     if (blockOpen && i > 2) lines.append(LISTINGSEPARATOR);
 
     if (joined) {
-      QString line;
-      line.reserve(5 + 12 + 6 + 8 * 4);
-      line += e.MEMORYADDRESS;
-      line += QLatin1String("            .byte ");
+      // Address, twelve blanks, ".byte " and up to eight "$hh" joined by commas.
+      char16_t buf[256];
+      qsizetype n = 0;
+      auto put = [&](QStringView s) {
+        for (QChar c : s)
+          if (n < 256) buf[n++] = c.unicode();
+      };
+      put(e.MEMORYADDRESS);
+      put(u"            .byte ");
       long k = 1;
       for (;; ++k) {
-        line += u'$';
-        appendWithoutBlanks(line, INTERNALDISS[i + k - 1].MONITOR);
+        put(u"$");
+        for (QChar c : INTERNALDISS[i + k - 1].MONITOR)
+          if (c != u' ' && n < 256) buf[n++] = c.unicode();
         if (i > idn - 10 || INTERNALDISS[i + k].IDTYPE == 3 || k == 8) break;
-        line += u',';
+        put(u",");
       }
-      lines.append(line);
+      lines.append(QString(reinterpret_cast<const QChar*>(buf), n));
       afterReturn = false;
       i += k;
       continue;
     }
 
-    QString line;
-    line.reserve(64);
-    line += e.MEMORYADDRESS;
-    line += QLatin1String("  ");
-    line += e.MONITOR;
-    line += QLatin1String("  ");
     if (e.REFERENCETYPE == 0) {
-      line += e.ASS;
-      if (makeBlaBla && e.BYTEAMOUNT == 3) comments.append(line, e.ASS.mid(4, 5));
+      if (makeBlaBla && e.BYTEAMOUNT == 3)
+        lines.append(joinTexts({e.MEMORYADDRESS, TWO, e.MONITOR, TWO, e.ASS,
+                                comments.comments(QStringView(e.ASS).mid(4, 5))}));
+      else
+        lines.append(joinTexts({e.MEMORYADDRESS, TWO, e.MONITOR, TWO, e.ASS}));
     } else {
-      line += QStringView(e.ASS).left(3);
-      line += u' ';
-      line += e.ALTERASS;
+      lines.append(joinTexts({e.MEMORYADDRESS, TWO, e.MONITOR, TWO, QStringView(e.ASS).left(3), u" ", e.ALTERASS}));
     }
-    lines.append(line);
     afterReturn = false;
     for (int32_t j = fromEntry.first(i); j != 0; j = fromEntry.next(j))
       INTERNALREF[j].SLISTFROM = static_cast<int32_t>(lines.size());

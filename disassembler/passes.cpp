@@ -13,6 +13,12 @@ namespace {
 
 constexpr long CLEARED_ENTRIES = 70000;
 
+// Entries and references above these indexes are known to be cleared: only the disassembler
+// writes its tables, and it raises the marks whenever it writes higher. The first decode
+// clears the whole range, so anything in the tables before it is cleared as well.
+long entriesWritten = CLEARED_ENTRIES;
+long refsWritten = CLEARED_ENTRIES;
+
 void clearEntry(TDISSENTRY& e) {
   e.ID = e.IDTYPE = e.ILLEGAL = e.OPCODE = e.BYTEAMOUNT = 0;
   e.REFERENCETO = e.REFERENCETYPE = e.REFERENCEFROM = 0;
@@ -88,16 +94,21 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   if (row.BYTES == 1) {
     e.MONITOR = monitorText(hh);
     e.ASS = row.OPTEXT;
+  } else if (row.BYTES == 2 && !isBranch(hh) && !operandText(row.OPTEXT, hh, MYC64BUFFER[k + 1]).isNull()) {
+    // Two-byte texts repeat across the image: they are made once and shared.
+    const int32_t lo = MYC64BUFFER[k + 1];
+    e.MONITOR = monitorText(hh, lo);
+    e.ASS = operandText(row.OPTEXT, hh, lo);
   } else {
     const int32_t lo = MYC64BUFFER[k + 1];
     const int32_t hi = row.BYTES == 3 ? MYC64BUFFER[k + 2] : 0;
-    char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ',
-                       hexDigitUpper(lo >> 4), hexDigitUpper(lo & 0xF), ' ', ' ', ' '};
     if (row.BYTES == 3) {
-      mon[6] = hexDigitUpper(hi >> 4);
-      mon[7] = hexDigitUpper(hi & 0xF);
+      const char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ', hexDigitUpper(lo >> 4),
+                               hexDigitUpper(lo & 0xF), ' ', hexDigitUpper(hi >> 4), hexDigitUpper(hi & 0xF)};
+      e.MONITOR = QString(reinterpret_cast<const QChar*>(mon), 8);
+    } else {
+      e.MONITOR = monitorText(hh, lo);
     }
-    e.MONITOR = QString(reinterpret_cast<const QChar*>(mon), 8);
 
     // The operand goes over the template's F digits from the first F on.
     const QString& tpl = row.OPTEXT;
@@ -133,8 +144,8 @@ int32_t excludeBound(const QString& line, qsizetype from) {
 }
 
 // Address -> excluded, from the exclude lines (start above end excludes nothing).
-std::vector<uint8_t> excludedAddresses(const QStringList& lines) {
-  std::vector<uint8_t> excluded(65536, 0);
+std::vector<int32_t>& excludedAddresses(const QStringList& lines) {
+  std::vector<int32_t>& excluded = addressTable(3, 0);
   for (const QString& line : lines) {
     const int32_t start = excludeBound(line, 1);
     const int32_t end = excludeBound(line, 9);
@@ -169,10 +180,10 @@ int32_t trialDecode(korv::FixedArray<TDISSENTRY, 1, N>& table, int32_t& counter,
 int32_t PASS1(const QStringList& ignoreList) {
   IDN = 1;
   IDNREF = 1;
-  for (long i = 1; i <= CLEARED_ENTRIES; ++i) clearRef(INTERNALREF[i]);
+  for (long i = 1; i <= std::min(refsWritten, CLEARED_ENTRIES); ++i) clearRef(INTERNALREF[i]);
+  refsWritten = 0;
   const auto rows = opcodeRows(150);
-  std::vector<uint8_t> excluded;
-  bool excludeRead = false;
+  std::vector<int32_t>* excluded = nullptr;
   try {
     long k = 1;
     while (k <= 65536) {
@@ -182,21 +193,20 @@ int32_t PASS1(const QStringList& ignoreList) {
         kind = 0;
       } else {
         // The exclude lines are read at the first loaded byte; a damaged one ends the run there.
-        if (!excludeRead) {
-          excluded = excludedAddresses(ignoreList);
-          excludeRead = true;
-        }
-        if (excluded[static_cast<std::size_t>(k - 1)]) kind = 2;
+        if (!excluded) excluded = &excludedAddresses(ignoreList);
+        if ((*excluded)[static_cast<std::size_t>(k - 1)]) kind = 2;
       }
       makeEntry(e, IDN, k, kind, rows, false);
       ++IDN;
       k += e.BYTEAMOUNT;
     }
   } catch (...) {
-    for (long i = IDN; i <= CLEARED_ENTRIES; ++i) clearEntry(INTERNALDISS[i]);
+    for (long i = IDN; i <= std::min(entriesWritten, CLEARED_ENTRIES); ++i) clearEntry(INTERNALDISS[i]);
+    entriesWritten = IDN - 1;
     throw;
   }
-  for (long i = IDN; i <= CLEARED_ENTRIES; ++i) clearEntry(INTERNALDISS[i]);
+  for (long i = IDN; i <= std::min(entriesWritten, CLEARED_ENTRIES); ++i) clearEntry(INTERNALDISS[i]);
+  entriesWritten = IDN - 1;
   return 0;
 }
 
@@ -212,33 +222,38 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
   IDNREF = 1;
   const long last = std::min<long>(IDN, INTERNALDISS.high);
   // Address -> the entry that begins there (0: none); addresses are unique in a decode.
-  std::vector<int32_t> entryAt(65536, 0);
+  // The kind of each entry is kept beside it, so that looking up a target reads a small table.
+  std::vector<int32_t>& entryAt = addressTable(0, 0);
+  static std::vector<uint8_t> kindOf;
+  kindOf.assign(static_cast<std::size_t>(last + 1), 0);
   for (long i = 1; i < last; ++i) {
-    const int32_t a = addressValue(INTERNALDISS[i].MEMORYADDRESS, true);
+    const TDISSENTRY& e = INTERNALDISS[i];
+    kindOf[static_cast<std::size_t>(i)] = static_cast<uint8_t>(e.IDTYPE);
+    const int32_t a = addressValue(e.MEMORYADDRESS, true);
     if (a >= 0 && entryAt[static_cast<std::size_t>(a)] == 0) entryAt[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
   }
   for (long i = 1; i <= last; ++i) {
     TDISSENTRY& src = INTERNALDISS[i];
     if (src.IDTYPE != 3) continue;
-    const char* prefix;
+    const char16_t* prefix;
     if (src.OPCODE == 0x4C)
-      prefix = "L_JMP_(";
+      prefix = u"L_JMP_(";
     else if (src.OPCODE == 0x20)
-      prefix = "L_JSR_(";
+      prefix = u"L_JSR_(";
     else if (isBranch(src.OPCODE))
-      prefix = "L_BRS_(";
+      prefix = u"L_BRS_(";
     else
       continue;
-    const QString t = src.ASS.mid(4, 5);
+    const QStringView t = QStringView(src.ASS).mid(4, 5);
     if (src.OPCODE == 0x4C && skipJmp4C4C && t.compare(u"$4C4C", Qt::CaseInsensitive) == 0) continue;
     if (src.OPCODE == 0x20 && skipJsr2020 && t.compare(u"$2020", Qt::CaseInsensitive) == 0) continue;
 
-    const int32_t tv = addressValue(t, true);
+    const int32_t tv = addressValue(t, true);  // exact text match: upper-case digits only
     const int32_t j = tv >= 0 ? entryAt[static_cast<std::size_t>(tv)] : 0;
     int32_t verdict;
     int32_t marked;  // the entry that gets the label: target or containing entry
     if (j > 0) {
-      const int32_t kind = INTERNALDISS[j].IDTYPE;
+      const int32_t kind = kindOf[static_cast<std::size_t>(j)];
       if (kind == 3)
         verdict = 1;
       else if (kind == 4)
@@ -254,8 +269,8 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
       if (tAny >= 1) marked = entryAt[static_cast<std::size_t>(tAny - 1)];
       if (marked == 0 && tAny >= 2) marked = entryAt[static_cast<std::size_t>(tAny - 2)];
     }
-    const char* suffix = verdict == 1 ? ") OK" : verdict == 2 ? ") JAM" : ") BAD";
-    const QString label = QLatin1String(prefix) + t + QLatin1String(")_(") + src.MEMORYADDRESS + QLatin1String(suffix);
+    const char16_t* suffix = verdict == 1 ? u") OK" : verdict == 2 ? u") JAM" : u") BAD";
+    const QString label = joinTexts({QStringView(prefix), t, u")_(", src.MEMORYADDRESS, QStringView(suffix)});
     src.REFERENCETYPE = verdict;
     if (verdict != 4) src.REFERENCETO = j;
     src.ALTERASS = label;
@@ -272,5 +287,6 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
     ref.REFLABEL = label;
     ++IDNREF;
   }
+  refsWritten = std::max<long>(refsWritten, IDNREF - 1);
   return 0;
 }
