@@ -384,6 +384,7 @@ QWidget* TForm_diss::buildListingPage() {
   // The colouring is attached while the document is still empty, so that every text set
   // later is coloured at once rather than on a later pass of the event loop.
   SynAnySyn1 = new korv::DissHighlighter(SynEdit1->document());
+  SynColouring = new korv::LazyColouring(SynEdit1, SynAnySyn1);
   SynEdit1->setPlainText("???");
   SynEdit1->setEnabled(false);
 
@@ -570,8 +571,11 @@ void DISASSEMBLEALL() {
 }
 
 void TForm_diss::showListing(const QStringList& lines) {
-  // One assignment of the whole text: the pane lays out and colours it in a single pass.
-  SynEdit1->setPlainText(lines.join(u'\n'));
+  // One assignment of the whole text to the document; the lines are coloured as they come
+  // into view, and the caret and the view start at the first line.
+  SynEdit1->document()->setPlainText(lines.join(u'\n'));
+  SynEdit1->moveCaretToLine(0);
+  SynColouring->colourVisible();
 }
 
 void UPDATESEARCHLISTDISPLAY() {

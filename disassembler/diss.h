@@ -27,6 +27,7 @@
 
 namespace korv {
 class DissHighlighter;
+class LazyColouring;
 }
 
 // The exclude list: one address range a line, read by the decoder at every run.
@@ -131,6 +132,7 @@ class TForm_diss : public QWidget {
   korv::TextPane* SynMemo1;  // hidden scratch text
   korv::DissHighlighter* SynAnySyn1;
   korv::DissHighlighter* SynAnySyn2;  // the same colouring on the preview's document
+  korv::LazyColouring* SynColouring;  // colours the listing's lines as they come into view
 
   // The listing's pop-up menu.
   QMenu* PopupMenu2;

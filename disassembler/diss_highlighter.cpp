@@ -1,7 +1,12 @@
 #include "disassembler/diss_highlighter.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "platform/textpane.h"
 
 namespace korv {
 
@@ -60,6 +65,45 @@ void DissHighlighter::highlightBlock(const QString& text) {
         setFormat(static_cast<int>(start), static_cast<int>(i - start), constFormat_);
     }
   }
+}
+
+LazyColouring::LazyColouring(TextPane* pane, DissHighlighter* highlighter)
+    : QObject(pane), pane_(pane), highlighter_(highlighter) {
+  QTextDocument* doc = pane->document();
+  // The highlighter colours nothing by itself any more; this object asks it line by line.
+  QObject::disconnect(doc, &QTextDocument::contentsChange, highlighter, nullptr);
+  connect(doc, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    if (colouring_ || (removed == 0 && added == 0)) return;
+    coloured_.clear();
+  });
+  pane->viewport()->installEventFilter(this);
+}
+
+void LazyColouring::colourVisible() {
+  if (colouring_) return;
+  colouring_ = true;
+  QTextDocument* doc = pane_->document();
+  const int count = doc->blockCount();
+  if (static_cast<int>(coloured_.size()) != count) coloured_.assign(static_cast<std::size_t>(count), false);
+  const int height = pane_->viewport()->height();
+  for (int i = qMax(0, pane_->firstVisibleLine()); i < count; ++i) {
+    const QRectF r = pane_->lineRect(i);
+    if (r.isNull() || r.top() > height) break;
+    if (coloured_[static_cast<std::size_t>(i)]) continue;
+    coloured_[static_cast<std::size_t>(i)] = true;
+    highlighter_->rehighlightBlock(doc->findBlockByNumber(i));
+  }
+  colouring_ = false;
+}
+
+bool LazyColouring::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // While the pane is being destroyed its viewport still gets events; the pane is then no
+  // longer a text pane, and nothing is coloured.
+  if ((type == QEvent::Paint || type == QEvent::Resize) && qobject_cast<TextPane*>(static_cast<QObject*>(pane_)) &&
+      watched == pane_->viewport())
+    colourVisible();
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace korv

@@ -274,3 +274,24 @@ TEST_F(ViewerWindows, MulticolourScreenTab) {
   EXPECT_EQ(f.ProgressBar2->value(), 25);
   EXPECT_TRUE(isDefaultPicture(f.Image1, QSize(320, 200)));
 }
+
+TEST_F(ViewerWindows, ClearedSelectionDrawsNothing) {
+  // A list can lose its selection (ctrl-click on the selected item); no view is drawn for "no
+  // item", so nothing outside the memory image is read and the picture stays.
+  Form_sprites->ListBox1->setCurrentRow(4);
+  const QImage sprites = Form_sprites->Image1->picture();
+  memAt(0x4000) = 0xFF;
+  Form_sprites->ListBox1->clearSelection();
+  Form_sprites->ColorBox2->setSelected(qRgb(3, 3, 3));
+  EXPECT_EQ(Form_sprites->Image1->picture(), sprites);
+
+  Form_bitmaps->ListBox3->setCurrentRow(1);
+  Form_bitmaps->ListBox4->setCurrentRow(1);
+  const QImage koala = Form_bitmaps->Image3->picture();
+  memAt(0x2000) = 0xFF;
+  Form_bitmaps->ListBox4->clearSelection();
+  EXPECT_EQ(Form_bitmaps->Image3->picture(), koala);
+  Form_bitmaps->Button5->click();
+  EXPECT_EQ(ui->messages, QStringList({"Please select a Bitmap and Screen, then try again."}));
+  EXPECT_TRUE(ui->errors.isEmpty());
+}
