@@ -1,6 +1,7 @@
 // The result lists of a run (verdicts, chip and memory users, self references, snippets) and
 // the interpreter and byte-sequence scans.
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "disassembler/engine.h"
@@ -116,24 +117,27 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
   if (startChecked && startField.size() >= 4 && allHex(startField.left(4)))
     SOP_LIST.append(u'$' + startField.left(4) + QLatin1String("_Programstart"));
 
-  const long last = std::min<long>(IDN, INTERNALDISS.high);
-  for (long i = 1; i <= last; ++i) {
-    const TDISSENTRY& e = INTERNALDISS[i];
-    if (e.REFERENCETYPE != 2 && e.REFERENCETYPE != 4) continue;
-    const bool jam = e.REFERENCETYPE == 2;
-    if (e.OPCODE == 0x4C)
-      (jam ? JMP_JAMLIST : JMP_PROLIST).append(findingLine(e));
-    else if (e.OPCODE == 0x20)
-      (jam ? JSR_JAMLIST : JSR_PROLIST).append(findingLine(e));
-    else if (isBranch(e.OPCODE))
-      (jam ? BRS_JAMLIST : BRS_PROLIST).append(findingLine(e));
-  }
-
+  // One walk over the entries fills every list; each list still gets its lines in entry order.
   const auto& tests = registerTests();
   const auto& masks = registerMasks();
   static const QString clearScreen[2] = {QStringLiteral("JSR $E544"), QStringLiteral("JSR $FF81")};
+  const long last = std::min<long>(IDN, INTERNALDISS.high);
   for (long i = 1; i <= last; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
+    QString line;  // the entry's finding line, made once and shared by the lists it lands in
+    auto add = [&](QStringList& list) {
+      if (line.isNull()) line = findingLine(e);
+      list.append(line);
+    };
+    if (e.REFERENCETYPE == 2 || e.REFERENCETYPE == 4) {
+      const bool jam = e.REFERENCETYPE == 2;
+      if (e.OPCODE == 0x4C)
+        add(jam ? JMP_JAMLIST : JMP_PROLIST);
+      else if (e.OPCODE == 0x20)
+        add(jam ? JSR_JAMLIST : JSR_PROLIST);
+      else if (isBranch(e.OPCODE))
+        add(jam ? BRS_JAMLIST : BRS_PROLIST);
+    }
     if (e.IDTYPE == 3 && e.BYTEAMOUNT == 3) {
       int32_t operand = 0;
       const qsizetype p = singleOperand(e.ASS, operand);
@@ -145,24 +149,24 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
           for (const char* text : tests[t].texts)
             if (containsText(e.ASS, QString::fromLatin1(text))) hit = true;
         }
-        if (hit) tests[t].list->append(findingLine(e));
+        if (hit) add(*tests[t].list);
       }
       bool clear = false;
       for (const QString& call : clearScreen) {
         // With a single "$" the call's text can only stand four characters before it.
         if (p >= 0 ? (p >= 4 && QStringView(e.ASS).mid(p - 4, 9) == call) : containsText(e.ASS, call)) clear = true;
       }
-      if (clear) CLEARSCREEN_LIST.append(findingLine(e));
+      if (clear) add(CLEARSCREEN_LIST);
       if (e.ASS.size() >= 9 && e.MEMORYADDRESS.size() >= 5 &&
           QStringView(e.ASS).mid(5, 4) == QStringView(e.MEMORYADDRESS).mid(1, 4))
-        SELFJUMP_LIST.append(findingLine(e));
+        add(SELFJUMP_LIST);
     }
     if (snatchSnippets && i > 3 && i < last - 80 && e.IDTYPE == 3 && e.REFERENCEFROM == 0) {
       const TDISSENTRY& before = INTERNALDISS[i - 1];
       if (before.IDTYPE != 3 || before.OPCODE == 0x4C || before.OPCODE == 0x60) {
         bool run = true;
         for (long k = i; k <= i + 9 && run; ++k) run = INTERNALDISS[k].IDTYPE == 3;
-        if (run) SOP_LIST.append(findingLine(e));
+        if (run) add(SOP_LIST);
       }
     }
   }
@@ -222,12 +226,17 @@ int32_t PASS5(const TSCANFIELDS& fields) {
   for (QStringList* l : inter) l->clear();
   QString pattern[3];
   for (int n = 0; n < 3; ++n) pattern[n] = upperAscii(fields.PATTERN[n]);
+  QStringList* seqLists[3] = {&SEQUENCELIST1, &SEQUENCELIST2, &SEQUENCELIST3};
+  const bool sequences = seqLen[0] + seqLen[1] + seqLen[2] > 0;
+  // Address -> the entry that holds its byte: the last entry that begins at or below it.
+  std::vector<int32_t>& cover = addressTable(1, 0);
   const long last = std::min<long>(IDN - 1, INTERNALDISS.high);
   for (long i = 1; i <= last; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
-    if (e.IDTYPE != 3) continue;
     const int32_t a = addressValue(e.MEMORYADDRESS, false);
     if (a < 0) continue;
+    if (sequences && cover[static_cast<std::size_t>(a)] == 0) cover[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
+    if (e.IDTYPE != 3) continue;
     for (int n = 0; n < 3; ++n) {
       // An empty pattern would occur in every text; it finds nothing instead.
       if (pattern[n].isEmpty() || a < bound[2 * n] || a > bound[2 * n + 1]) continue;
@@ -235,25 +244,25 @@ int32_t PASS5(const TSCANFIELDS& fields) {
     }
   }
 
-  QStringList* seqLists[3] = {&SEQUENCELIST1, &SEQUENCELIST2, &SEQUENCELIST3};
   for (QStringList* l : seqLists) l->clear();
-  if (seqLen[0] + seqLen[1] + seqLen[2] == 0) return 0;
-  // Address -> the entry that holds its byte: the last entry that begins at or below it.
-  std::vector<int32_t>& cover = addressTable(1, 0);
-  for (long i = 1; i <= last; ++i) {
-    const int32_t a = addressValue(INTERNALDISS[i].MEMORYADDRESS, false);
-    if (a >= 0 && cover[static_cast<std::size_t>(a)] == 0) cover[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
-  }
+  if (!sequences) return 0;
   for (std::size_t a = 1; a < cover.size(); ++a)
     if (cover[a] == 0) cover[a] = cover[a - 1];
   const uint8_t* mem = MYC64BUFFER.span(1, 65536 + 10);
   const uint8_t* marks = MYC64BUFFERTYPE.span(1, 65536);
-  for (int32_t a = 0; a <= 0xFFFF; ++a) {
-    if (marks[a] == 0) continue;
-    for (int n = 0; n < 3; ++n) {
-      if (seqLen[n] == 0 || a < bound[6 + 2 * n] || a > bound[6 + 2 * n + 1]) continue;
+  // Each sequence fills its own list in address order, so the three can be searched one after
+  // the other; candidates are found by their first byte.
+  for (int n = 0; n < 3; ++n) {
+    if (seqLen[n] == 0) continue;
+    const int32_t first = std::max(bound[6 + 2 * n], 0);
+    const int32_t end = std::min(bound[6 + 2 * n + 1], 0xFFFF);
+    for (int32_t a = first; a <= end; ++a) {
+      const void* hit = std::memchr(mem + a, seq[n][0], static_cast<std::size_t>(end - a + 1));
+      if (!hit) break;
+      a = static_cast<int32_t>(static_cast<const uint8_t*>(hit) - mem);
+      if (marks[a] == 0) continue;
       bool match = true;
-      for (int b = 0; b < seqLen[n] && match; ++b) match = mem[a + b] == seq[n][b];
+      for (int b = 1; b < seqLen[n] && match; ++b) match = mem[a + b] == seq[n][b];
       if (!match) continue;
       const int32_t holder = cover[static_cast<std::size_t>(a)];
       if (holder == 0) continue;  // no decode has run: no entry to name

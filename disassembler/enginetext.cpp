@@ -87,9 +87,10 @@ const QString& operandText(const QString& tpl, int32_t opcode, int32_t operand) 
   if (tpl.size() > PairTexts::WIDTH) return NO_TEXT;
   PairTexts& t = pairTexts();
   const std::size_t op = static_cast<std::size_t>(opcode & 0xFF);
-  if (t.templates[op] != tpl) {
+  if (t.templates[op].constData() != tpl.constData() || t.templates[op].size() != tpl.size()) {
     // Another template for this opcode: the texts made from the old one no longer apply.
-    for (std::size_t lo = 0; lo < 256; ++lo) t.operands[op * 256 + lo] = QString();
+    if (t.templates[op] != tpl)
+      for (std::size_t lo = 0; lo < 256; ++lo) t.operands[op * 256 + lo] = QString();
     t.templates[op] = tpl;
   }
   const std::size_t key = op * 256 + static_cast<std::size_t>(operand & 0xFF);

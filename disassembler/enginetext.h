@@ -77,13 +77,26 @@ inline QString joinTexts(std::initializer_list<QStringView> parts) {
   qsizetype n = 0;
   for (QStringView p : parts) n += p.size();
   QString s(n, Qt::Uninitialized);
-  QChar* d = s.data();
+  char16_t* d = reinterpret_cast<char16_t*>(s.data());
   for (QStringView p : parts) {
     if (p.isEmpty()) continue;
-    std::memcpy(static_cast<void*>(d), p.data(), static_cast<std::size_t>(p.size()) * sizeof(QChar));
+    std::memcpy(d, p.utf16(), static_cast<std::size_t>(p.size()) * sizeof(char16_t));
     d += p.size();
   }
   return s;
+}
+
+// Sets a text to the given characters, writing into the text's own buffer when it holds one
+// that is big enough and shared with nobody: a new decode then mostly reuses the buffers of
+// the last one instead of giving them back and asking for new ones.
+inline void setText(QString& text, const char16_t* chars, qsizetype n) {
+  if (text.isDetached() && text.capacity() >= n) {
+    text.resize(n);
+    char16_t* d = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < n; ++i) d[i] = chars[i];
+  } else {
+    text = QString(reinterpret_cast<const QChar*>(chars), n);
+  }
 }
 
 // A table with one cell per address, kept from call to call: a run needs several such tables,

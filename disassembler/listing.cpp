@@ -29,26 +29,31 @@ class CommentIndex {
     }
   }
 
-  // The comments for the operand text `key`: twenty-five blanks, "// " and the description of
-  // every row that has the address.
-  QString comments(QStringView key) const {
-    QString out;
+  // The descriptions of the rows that have the operand text `key` as address: the row's own
+  // text in the usual case, where one row at most has it; joined with the lead otherwise.
+  QStringView description(QStringView key, QString& joined) const {
     if (direct_) {
-      if (key.size() != 5 || key[0] != u'$') return out;
+      if (key.size() != 5 || key[0] != u'$') return {};
       int32_t a = 0;
       for (int i = 1; i < 5; ++i) {
         const int h = hexValue(key[i].unicode());
-        if (h < 0) return out;
+        if (h < 0) return {};
         a = a * 16 + h;
       }
       const int32_t r = first_[static_cast<std::size_t>(a)];
-      if (r >= 0) out = joinTexts({QStringView(COMMENT_LEAD), DISCOMMENT[r].DISBLABLA});
-      return out;
+      if (r < 0) return {};
+      return DISCOMMENT[r].DISBLABLA;
     }
+    joined.clear();
+    bool first = true;
     for (long r = DISCOMMENT.low; r <= DISCOMMENT.high; ++r)
-      if (QStringView(DISCOMMENT[r].DISROM).compare(key, Qt::CaseInsensitive) == 0)
-        out += joinTexts({QStringView(COMMENT_LEAD), DISCOMMENT[r].DISBLABLA});
-    return out;
+      if (QStringView(DISCOMMENT[r].DISROM).compare(key, Qt::CaseInsensitive) == 0) {
+        if (!first) joined += QStringView(COMMENT_LEAD);
+        joined += DISCOMMENT[r].DISBLABLA;
+        first = false;
+      }
+    if (first) return {};
+    return joined;
   }
 
  private:
@@ -110,6 +115,7 @@ QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes)
   const RefChains toEntry(toHead, toNext, idn, refs, true);
   const RefChains fromEntry(fromHead, fromNext, idn, refs, false);
   const CommentIndex comments;
+  QString joinedComments;
   static const QStringView TWO = u"  ";
 
   bool blockOpen = false;    // a label block is open for the current entry
@@ -166,9 +172,10 @@ QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes)
     }
 
     if (e.REFERENCETYPE == 0) {
-      if (makeBlaBla && e.BYTEAMOUNT == 3)
-        lines.append(joinTexts({e.MEMORYADDRESS, TWO, e.MONITOR, TWO, e.ASS,
-                                comments.comments(QStringView(e.ASS).mid(4, 5))}));
+      QStringView comment;
+      if (makeBlaBla && e.BYTEAMOUNT == 3) comment = comments.description(QStringView(e.ASS).mid(4, 5), joinedComments);
+      if (!comment.isNull())
+        lines.append(joinTexts({e.MEMORYADDRESS, TWO, e.MONITOR, TWO, e.ASS, QStringView(COMMENT_LEAD), comment}));
       else
         lines.append(joinTexts({e.MEMORYADDRESS, TWO, e.MONITOR, TWO, e.ASS}));
     } else {

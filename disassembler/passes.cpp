@@ -35,13 +35,12 @@ void clearRef(TDISREF& r) {
   r.REFLABEL.clear();
 }
 
-bool isBranch(int32_t opcode) {
-  switch (opcode) {
-    case 0x10: case 0x30: case 0x50: case 0x70: case 0x90: case 0xB0: case 0xD0: case 0xF0:
-      return true;
-    default:
-      return false;
-  }
+// The eight branches: $10, $30, $50, $70, $90, $B0, $D0, $F0.
+inline bool isBranch(int32_t opcode) { return (opcode & 0x1F) == 0x10; }
+
+// Gives `text` the characters of a shared text; nothing to do when it holds them already.
+inline void share(QString& text, const QString& shared) {
+  if (text.constData() != shared.constData() || text.size() != shared.size()) text = shared;
 }
 
 // Opcode value -> first row of rows 1..lastRow that holds it, or -1. Rows whose size is not 1
@@ -70,20 +69,20 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   e.MYLABEL.clear();
   e.ALTERASS.clear();
   e.COMMENT.clear();
-  e.MEMORYADDRESS = addressText(address);
+  share(e.MEMORYADDRESS, addressText(address));
   if (kind == 0) {
     e.IDTYPE = 0;
     e.ILLEGAL = 1;
-    e.MONITOR = monitorText(0);
-    e.ASS = dataText(0);
+    share(e.MONITOR, monitorText(0));
+    share(e.ASS, dataText(0));
     return;
   }
   const int32_t r = kind == 2 ? -1 : rows[static_cast<std::size_t>(hh)];
   if (r < 0) {
     e.IDTYPE = kind == 2 ? 2 : 4;
     e.ILLEGAL = kind == 2 ? 1 : 0;
-    e.MONITOR = monitorText(hh);
-    e.ASS = dataText(hh);
+    share(e.MONITOR, monitorText(hh));
+    share(e.ASS, dataText(hh));
     return;
   }
   const TOPCODES& row = MYOPCODES[r];
@@ -91,23 +90,27 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   e.ILLEGAL = row.ILLEGAL;
   e.OPCODE = hh;
   e.BYTEAMOUNT = row.BYTES;
+  const QString* pair = nullptr;
+  if (row.BYTES == 2 && !isBranch(hh)) {
+    pair = &operandText(row.OPTEXT, hh, MYC64BUFFER[k + 1]);
+    if (pair->isNull()) pair = nullptr;
+  }
   if (row.BYTES == 1) {
-    e.MONITOR = monitorText(hh);
-    e.ASS = row.OPTEXT;
-  } else if (row.BYTES == 2 && !isBranch(hh) && !operandText(row.OPTEXT, hh, MYC64BUFFER[k + 1]).isNull()) {
+    share(e.MONITOR, monitorText(hh));
+    share(e.ASS, row.OPTEXT);
+  } else if (pair) {
     // Two-byte texts repeat across the image: they are made once and shared.
-    const int32_t lo = MYC64BUFFER[k + 1];
-    e.MONITOR = monitorText(hh, lo);
-    e.ASS = operandText(row.OPTEXT, hh, lo);
+    share(e.MONITOR, monitorText(hh, MYC64BUFFER[k + 1]));
+    share(e.ASS, *pair);
   } else {
     const int32_t lo = MYC64BUFFER[k + 1];
     const int32_t hi = row.BYTES == 3 ? MYC64BUFFER[k + 2] : 0;
     if (row.BYTES == 3) {
       const char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ', hexDigitUpper(lo >> 4),
                                hexDigitUpper(lo & 0xF), ' ', hexDigitUpper(hi >> 4), hexDigitUpper(hi & 0xF)};
-      e.MONITOR = QString(reinterpret_cast<const QChar*>(mon), 8);
+      setText(e.MONITOR, mon, 8);
     } else {
-      e.MONITOR = monitorText(hh, lo);
+      share(e.MONITOR, monitorText(hh, lo));
     }
 
     // The operand goes over the template's F digits from the first F on.
@@ -131,7 +134,7 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
     const qsizetype p = tpl.indexOf(u'F');
     if (p >= 0)
       for (int i = 0; i < count && p + i < n; ++i) buf[p + i] = hexDigitUpper(digits[i]);
-    e.ASS = QString(reinterpret_cast<const QChar*>(buf), n);
+    setText(e.ASS, buf, n);
   }
   if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
 }

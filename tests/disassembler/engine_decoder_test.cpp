@@ -234,3 +234,25 @@ TEST(EngineDecoder, SecondDecodeClearsTheOldEntries) {
   EXPECT_TRUE(e.ASS.isEmpty());
   EXPECT_TRUE(e.MEMORYADDRESS.isEmpty());
 }
+
+TEST(EngineDecoder, SecondDecodeClearsTheOldReferences) {
+  load(0x1000, {0x4C, 0x00, 0x10, 0x20, 0x00, 0x10});
+  judge();
+  ASSERT_EQ(IDNREF, 3);
+  RESET_SHARED_STATE();
+  judge();
+  EXPECT_EQ(IDNREF, 1);
+  for (long j = 1; j <= 2; ++j) {
+    EXPECT_EQ(INTERNALREF[j].REFFROM, 0);
+    EXPECT_TRUE(INTERNALREF[j].REFLABEL.isEmpty());
+  }
+}
+
+TEST(EngineDecoder, TrialDecodeBeforeAnyRunEnds) {
+  // The opcode rows are still zero: no row matches, every byte is data.
+  load(0x1000, {0x00, 0xA9, 0x00});
+  PASS1_PREVIEW(0x1001, -1, -1);
+  EXPECT_EQ(IDNPRE, 12);
+  EXPECT_EQ(INTERNALDISS_PRE[1].IDTYPE, 4);
+  EXPECT_EQ(INTERNALDISS_PRE[2].ASS, ".byte $A9");
+}

@@ -292,3 +292,12 @@ TEST(EngineScans, FailingFieldsShowTheirMessageAndKeepTheLists) {
     EXPECT_EQ(SEQUENCELIST1, QStringList{"$0903_$0903"});
   }
 }
+
+TEST(EngineScans, WithoutADecodeNoEntryIsNamed) {
+  ScopedUi ui;
+  load(0x1000, {0x01, 0x58});
+  PASS5(TSCANFIELDS{});
+  EXPECT_TRUE(ui->messages.isEmpty());
+  EXPECT_TRUE(SEQUENCELIST3.isEmpty());
+  EXPECT_TRUE(INTERPRETERLIST1.isEmpty());
+}
