@@ -230,6 +230,11 @@ TEST_F(DissRunTest, DamagedExcludeLineEndsEveryRunUntilDeleted) {
   EXPECT_EQ(Form_diss->ProgressBar1->value(), 0);
   disassemble();
   EXPECT_EQ(ui->errors.size(), 3);
+  // "only Scan " after a failed run works on what the failed decode left, without a fault.
+  choose(11);
+  onlyScan();
+  EXPECT_EQ(ui->errors.size(), 3);
+  EXPECT_EQ(listing(), good);
   // Reset lets the next run pass.
   QTest::mouseClick(Form_diss->Button4, Qt::LeftButton);
   disassemble();
