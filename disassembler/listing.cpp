@@ -1,5 +1,7 @@
 // The listing text: label blocks above every target, entry lines, joined data lines, comments
 // from the comment table and separators after returns.
+#include <cstring>
+#include <new>
 #include <vector>
 
 #include "disassembler/engine.h"
@@ -87,6 +89,75 @@ class RefChains {
   std::vector<int32_t>& next_;
 };
 
+// Collects the listing's lines. The characters of all built lines go into one block that
+// the lines share (each line is a view into it with its own terminating zero), so a listing
+// of some 65,000 lines costs one allocation instead of one per line. Label and separator
+// lines are shared with their texts. The work tables are kept from run to run.
+class LineBuilder {
+ public:
+  LineBuilder() {
+    chars().clear();
+    lines().clear();
+  }
+  qsizetype count() const { return static_cast<qsizetype>(lines().size()); }
+  void addShared(const QString& text) { lines().push_back({&text, 0, 0}); }
+  void begin() { start_ = chars().size(); }
+  void put(QStringView text) {
+    std::vector<char16_t>& c = chars();
+    const std::size_t at = c.size();
+    c.resize(at + static_cast<std::size_t>(text.size()));
+    if (!text.isEmpty()) std::memcpy(c.data() + at, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+  }
+  void put(char16_t ch) { chars().push_back(ch); }
+  void end() {
+    std::vector<char16_t>& c = chars();
+    const std::size_t length = c.size() - start_;
+    c.push_back(0);
+    lines().push_back({nullptr, start_, length});
+  }
+
+  QStringList finish() {
+    QStringList out;
+    out.reserve(count());
+    const std::vector<char16_t>& c = chars();
+    std::size_t built = 0;
+    for (const Line& l : lines()) built += l.shared ? 0 : 1;
+    QTypedArrayData<char16_t>* header = nullptr;
+    char16_t* block = nullptr;
+    if (built > 0) {
+      auto allocated = QTypedArrayData<char16_t>::allocate(static_cast<qsizetype>(c.size()));
+      header = allocated.first;
+      block = allocated.second;
+      if (!header) throw std::bad_alloc();
+      std::memcpy(block, c.data(), c.size() * sizeof(char16_t));
+      // One reference per built line: the block goes when the last of them goes.
+      for (std::size_t i = 1; i < built; ++i) header->ref();
+    }
+    for (const Line& l : lines()) {
+      if (l.shared)
+        out.append(*l.shared);
+      else
+        out.append(QString(QStringPrivate(header, block + l.start, static_cast<qsizetype>(l.length))));
+    }
+    return out;
+  }
+
+ private:
+  struct Line {
+    const QString* shared;
+    std::size_t start, length;
+  };
+  static std::vector<char16_t>& chars() {
+    static std::vector<char16_t> c;
+    return c;
+  }
+  static std::vector<Line>& lines() {
+    static std::vector<Line> l;
+    return l;
+  }
+  std::size_t start_ = 0;
+};
+
 // Whether the text holds "RTI", "RTS", "JMP $EA31", "JMP $EA7B" or "JMP $EA81": one look at
 // each "R" and "J" instead of five searches.
 bool endsARoutine(QStringView ass) {
@@ -106,11 +177,10 @@ bool endsARoutine(QStringView ass) {
 }  // namespace
 
 QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes) {
-  QStringList lines;
   const long idn = std::min<long>(IDN, INTERNALDISS.high);
   const long refs = std::max<long>(std::min<long>(IDNREF - 1, INTERNALREF.high), 0);
-  if (idn <= 1) return lines;
-  lines.reserve(idn + 2 * refs + 1024);
+  if (idn <= 1) return {};
+  LineBuilder lines;
   static std::vector<int32_t> toHead, toNext, fromHead, fromNext;
   const RefChains toEntry(toHead, toNext, idn, refs, true);
   const RefChains fromEntry(fromHead, fromNext, idn, refs, false);
@@ -124,12 +194,12 @@ QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes)
   auto labelBlock = [&](long entry) {
     for (int32_t j = toEntry.first(entry); j != 0; j = toEntry.next(j)) {
       if (!blockOpen && !afterReturn) {
-        lines.append(LISTINGSEPARATOR);
+        lines.addShared(LISTINGSEPARATOR);
         blockOpen = true;
       }
       if (afterReturn) blockOpen = true;
-      lines.append(INTERNALREF[j].REFLABEL);
-      INTERNALREF[j].SLISTTO = static_cast<int32_t>(lines.size());
+      lines.addShared(INTERNALREF[j].REFLABEL);
+      INTERNALREF[j].SLISTTO = static_cast<int32_t>(lines.count());
     }
   };
 
@@ -145,50 +215,55 @@ QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes)
         labelBlock(i + k);
       }
     }
-    if (blockOpen && i > 2) lines.append(LISTINGSEPARATOR);
+    if (blockOpen && i > 2) lines.addShared(LISTINGSEPARATOR);
 
     if (joined) {
       // Address, twelve blanks, ".byte " and up to eight "$hh" joined by commas.
-      char16_t buf[256];
-      qsizetype n = 0;
-      auto put = [&](QStringView s) {
-        for (QChar c : s)
-          if (n < 256) buf[n++] = c.unicode();
-      };
-      put(e.MEMORYADDRESS);
-      put(u"            .byte ");
+      lines.begin();
+      lines.put(e.MEMORYADDRESS);
+      lines.put(u"            .byte ");
       long k = 1;
       for (;; ++k) {
-        put(u"$");
+        lines.put(u'$');
         for (QChar c : INTERNALDISS[i + k - 1].MONITOR)
-          if (c != u' ' && n < 256) buf[n++] = c.unicode();
+          if (c != u' ') lines.put(c.unicode());
         if (i > idn - 10 || INTERNALDISS[i + k].IDTYPE == 3 || k == 8) break;
-        put(u",");
+        lines.put(u',');
       }
-      lines.append(QString(reinterpret_cast<const QChar*>(buf), n));
+      lines.end();
       afterReturn = false;
       i += k;
       continue;
     }
 
+    lines.begin();
+    lines.put(e.MEMORYADDRESS);
+    lines.put(TWO);
+    lines.put(e.MONITOR);
+    lines.put(TWO);
     if (e.REFERENCETYPE == 0) {
-      QStringView comment;
-      if (makeBlaBla && e.BYTEAMOUNT == 3) comment = comments.description(QStringView(e.ASS).mid(4, 5), joinedComments);
-      if (!comment.isNull())
-        lines.append(joinTexts({e.MEMORYADDRESS, TWO, e.MONITOR, TWO, e.ASS, QStringView(COMMENT_LEAD), comment}));
-      else
-        lines.append(joinTexts({e.MEMORYADDRESS, TWO, e.MONITOR, TWO, e.ASS}));
+      lines.put(e.ASS);
+      if (makeBlaBla && e.BYTEAMOUNT == 3) {
+        const QStringView comment = comments.description(QStringView(e.ASS).mid(4, 5), joinedComments);
+        if (!comment.isNull()) {
+          lines.put(QStringView(COMMENT_LEAD));
+          lines.put(comment);
+        }
+      }
     } else {
-      lines.append(joinTexts({e.MEMORYADDRESS, TWO, e.MONITOR, TWO, QStringView(e.ASS).left(3), u" ", e.ALTERASS}));
+      lines.put(QStringView(e.ASS).left(3));
+      lines.put(u' ');
+      lines.put(e.ALTERASS);
     }
+    lines.end();
     afterReturn = false;
     for (int32_t j = fromEntry.first(i); j != 0; j = fromEntry.next(j))
-      INTERNALREF[j].SLISTFROM = static_cast<int32_t>(lines.size());
+      INTERNALREF[j].SLISTFROM = static_cast<int32_t>(lines.count());
     if (beautyLines && endsARoutine(e.ASS)) {
-      lines.append(LISTINGSEPARATOR);
+      lines.addShared(LISTINGSEPARATOR);
       afterReturn = true;
     }
     ++i;
   }
-  return lines;
+  return lines.finish();
 }

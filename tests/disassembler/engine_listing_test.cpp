@@ -212,3 +212,27 @@ TEST(EngineComments, TableAndLookup) {
     seen << DISCOMMENT[r].DISROM;
   }
 }
+
+TEST(EngineListing, LinesAreIndependentTexts) {
+  loadRoutine();
+  QString kept;
+  {
+    QStringList lines = run();
+    const qsizetype at = lines.indexOf("$1008  E8        INX ");
+    ASSERT_GT(at, 0);
+    // Each line ends where it should, also for code that reads it as a zero-terminated text.
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(lines[at].utf16())), "$1008  E8        INX ");
+    lines[at].append(" changed");
+    lines[at + 1].replace(0, 1, "#");
+    EXPECT_EQ(lines[at], "$1008  E8        INX  changed");
+    EXPECT_EQ(lines[at + 1], "#1009  D0 F7     BNE L_BRS_($1002)_($1009) OK");
+    EXPECT_EQ(lines[at + 2], "$100B  60        RTS ");
+    kept = lines[at + 2];
+  }
+  // A line outlives the list it came from, and a new listing does not touch it.
+  const QStringList again = BUILDLISTING(true, true, true);
+  EXPECT_EQ(kept, "$100B  60        RTS ");
+  kept.append('!');
+  EXPECT_EQ(kept, "$100B  60        RTS !");
+  EXPECT_TRUE(again.contains("$100B  60        RTS "));
+}
