@@ -233,7 +233,7 @@ int32_t PASS5(const TSCANFIELDS& fields) {
   const long last = std::min<long>(IDN - 1, INTERNALDISS.high);
   for (long i = 1; i <= last; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
-    const int32_t a = addressValue(e.MEMORYADDRESS, false);
+    const int32_t a = entryAddress(e.MEMORYADDRESS, false);
     if (a < 0) continue;
     if (sequences && cover[static_cast<std::size_t>(a)] == 0) cover[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
     if (e.IDTYPE != 3) continue;

@@ -110,6 +110,14 @@ const QString& operandText(const QString& tpl, int32_t opcode, int32_t operand) 
 const QString& addressText(int32_t address) {
   return texts().addresses.at(static_cast<std::size_t>(address));
 }
+int32_t sharedAddress(const QString& text) {
+  const char16_t* base = texts().addressChars.data();
+  const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+  if (text.size() != 5 || p < base || p >= base + 65536 * 5) return -1;
+  const std::ptrdiff_t offset = p - base;
+  return offset % 5 == 0 ? static_cast<int32_t>(offset / 5) : -1;
+}
+
 const QString& dataText(int32_t byte) { return texts().datas.at(static_cast<std::size_t>(byte)); }
 const QString& monitorText(int32_t byte) {
   return texts().monitors.at(static_cast<std::size_t>(byte));

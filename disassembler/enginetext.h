@@ -12,6 +12,10 @@ namespace korv::diss {
 
 // "$" and the address in four upper-case hex digits, for 0 to $FFFF.
 const QString& addressText(int32_t address);
+// The address of a text that addressText gave out (or a copy of it), without reading its
+// characters; -1 for any other text.
+int32_t sharedAddress(const QString& text);
+
 // ".byte $" and the byte in two upper-case hex digits.
 const QString& dataText(int32_t byte);
 // The byte in two upper-case hex digits and six blanks: the bytes column of a one-byte entry.
@@ -54,6 +58,12 @@ inline int32_t fourDigits(QStringView s, qsizetype from, bool upperOnly) {
 inline int32_t addressValue(QStringView s, bool upperOnly) {
   if (s.size() != 5 || s[0] != u'$') return -1;
   return fourDigits(s, 1, upperOnly);
+}
+
+// The same for an entry's address text, quick for the shared address texts.
+inline int32_t entryAddress(const QString& s, bool upperOnly) {
+  const int32_t a = sharedAddress(s);
+  return a >= 0 ? a : addressValue(s, upperOnly);
 }
 
 // Case-sensitive substring test for the short texts of the listing; an empty needle occurs

@@ -232,7 +232,7 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
   for (long i = 1; i < last; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
     kindOf[static_cast<std::size_t>(i)] = static_cast<uint8_t>(e.IDTYPE);
-    const int32_t a = addressValue(e.MEMORYADDRESS, true);
+    const int32_t a = entryAddress(e.MEMORYADDRESS, true);
     if (a >= 0 && entryAt[static_cast<std::size_t>(a)] == 0) entryAt[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
   }
   for (long i = 1; i <= last; ++i) {

@@ -64,11 +64,11 @@ TEST(EngineOpcodes, EveryValueMatchesTheChip) {
   int undocumented = 0;
   for (int v = 1; v < 256; ++v) {
     SCOPED_TRACE(QString("opcode $%1").arg(v, 2, 16, QChar('0')).toStdString());
-    QString spec = MATRIX[v];
-    const bool illegal = spec.startsWith('*');
-    if (illegal) spec.remove(0, 1), ++undocumented;
-    const QString mnemonic = spec.section(' ', 0, 0);
-    const QString mode = spec.section(' ', 1, 1);
+    QString cell = MATRIX[v];
+    const bool illegal = cell.startsWith('*');
+    if (illegal) cell.remove(0, 1), ++undocumented;
+    const QString mnemonic = cell.section(' ', 0, 0);
+    const QString mode = cell.section(' ', 1, 1);
     const Mode m = MODES.at(mode);
     const long r = rowOf(v);
     ASSERT_GE(r, 0) << "value not in exactly one row";
