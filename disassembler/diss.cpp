@@ -441,7 +441,7 @@ void TForm_diss::buildListingMenu() {
   // has been enabled by the first run.
   SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(SynEdit1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& pos) { PopupMenu2->popup(SynEdit1->mapToGlobal(pos)); });
+          [this](const QPoint& pos) { PopupMenu2->popup(SynEdit1->viewport()->mapToGlobal(pos)); });
 }
 
 void TForm_diss::FormCreate() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -289,4 +291,22 @@ TEST(DissHighlighter, WordsOfTheListsOnly) {
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(spansOf(c.line), c.spans) << c.line;
+}
+
+TEST_F(DissLayoutTest, ContextMenusOpenWhereTheyBelong) {
+  Form_diss->show();
+  auto rightClick = [](QWidget* w) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(20, 10), w->mapToGlobal(QPoint(20, 10)));
+    QApplication::sendEvent(w, &e);
+  };
+  // The listing takes no input until the first run enables it.
+  rightClick(Form_diss->SynEdit1->viewport());
+  EXPECT_FALSE(Form_diss->PopupMenu2->isVisible());
+  Form_diss->SynEdit1->setEnabled(true);
+  rightClick(Form_diss->SynEdit1->viewport());
+  EXPECT_TRUE(Form_diss->PopupMenu2->isVisible());
+  Form_diss->PopupMenu2->hide();
+  rightClick(Form_diss->ListBox2->viewport());
+  EXPECT_TRUE(Form_diss->PopupMenu1->isVisible());
+  Form_diss->PopupMenu1->hide();
 }
