@@ -1,5 +1,6 @@
 // The listing text: label blocks above every target, entry lines, joined data lines, comments
 // from the comment table and separators after returns.
+#include <array>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -18,16 +19,23 @@ constexpr char16_t COMMENT_LEAD[] = u"                         // ";  // 25 blan
 // the line is compared against all rows in order instead, which gives the same answer.
 class CommentIndex {
  public:
-  CommentIndex() : first_(addressTable(2, -1)) {
+  CommentIndex() {
+    pageOf_.fill(-1);
     for (long r = DISCOMMENT.low; r <= DISCOMMENT.high; ++r) {
       const QString& rom = DISCOMMENT[r].DISROM;
       if (rom.isEmpty()) continue;
       const int32_t a = addressValue(rom, false);
-      if (a < 0 || first_[static_cast<std::size_t>(a)] >= 0) {
+      if (a < 0 || row(a) >= 0) {
         direct_ = false;
         continue;
       }
-      first_[static_cast<std::size_t>(a)] = static_cast<int32_t>(r);
+      int16_t& page = pageOf_[static_cast<std::size_t>(a >> 8)];
+      if (page < 0) {
+        page = static_cast<int16_t>(pages_.size());
+        pages_.emplace_back();
+        pages_.back().fill(-1);
+      }
+      pages_[static_cast<std::size_t>(page)][static_cast<std::size_t>(a & 0xFF)] = static_cast<int16_t>(r);
     }
   }
 
@@ -42,7 +50,7 @@ class CommentIndex {
         if (h < 0) return {};
         a = a * 16 + h;
       }
-      const int32_t r = first_[static_cast<std::size_t>(a)];
+      const int32_t r = row(a);
       if (r < 0) return {};
       return DISCOMMENT[r].DISBLABLA;
     }
@@ -59,7 +67,13 @@ class CommentIndex {
   }
 
  private:
-  std::vector<int32_t>& first_;
+  // The row of an address, -1 for none; the rows sit in a few pages of 256 addresses.
+  int32_t row(int32_t a) const {
+    const int16_t page = pageOf_[static_cast<std::size_t>(a >> 8)];
+    return page < 0 ? -1 : pages_[static_cast<std::size_t>(page)][static_cast<std::size_t>(a & 0xFF)];
+  }
+  std::array<int16_t, 256> pageOf_;
+  std::vector<std::array<int16_t, 256>> pages_;
   bool direct_ = true;
 };
 
@@ -92,70 +106,86 @@ class RefChains {
 // Collects the listing's lines. The characters of all built lines go into one block that
 // the lines share (each line is a view into it with its own terminating zero), so a listing
 // of some 65,000 lines costs one allocation instead of one per line. Label and separator
-// lines are shared with their texts. The work tables are kept from run to run.
+// lines are shared with their texts.
 class LineBuilder {
  public:
-  LineBuilder() {
-    chars().clear();
+  explicit LineBuilder(qsizetype estimate) {
     lines().clear();
+    allocate(std::max<qsizetype>(estimate, 1024));
   }
+  ~LineBuilder() {
+    if (header_) QTypedArrayData<char16_t>::deallocate(header_);
+  }
+  LineBuilder(const LineBuilder&) = delete;
+  LineBuilder& operator=(const LineBuilder&) = delete;
+
   qsizetype count() const { return static_cast<qsizetype>(lines().size()); }
+  qsizetype used() const { return used_; }
   void addShared(const QString& text) { lines().push_back({&text, 0, 0}); }
-  void begin() { start_ = chars().size(); }
+  void begin() { start_ = used_; }
   void put(QStringView text) {
-    std::vector<char16_t>& c = chars();
-    const std::size_t at = c.size();
-    c.resize(at + static_cast<std::size_t>(text.size()));
-    if (!text.isEmpty()) std::memcpy(c.data() + at, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+    const qsizetype n = text.size();
+    if (used_ + n >= capacity_) grow(n);
+    const char16_t* from = text.utf16();
+    char16_t* to = block_ + used_;
+    for (qsizetype i = 0; i < n; ++i) to[i] = from[i];
+    used_ += n;
   }
-  void put(char16_t ch) { chars().push_back(ch); }
+  void put(char16_t ch) {
+    if (used_ + 1 >= capacity_) grow(1);
+    block_[used_++] = ch;
+  }
   void end() {
-    std::vector<char16_t>& c = chars();
-    const std::size_t length = c.size() - start_;
-    c.push_back(0);
-    lines().push_back({nullptr, start_, length});
+    put(char16_t(0));
+    lines().push_back({nullptr, start_, used_ - 1 - start_});
   }
 
   QStringList finish() {
     QStringList out;
     out.reserve(count());
-    const std::vector<char16_t>& c = chars();
-    std::size_t built = 0;
+    qsizetype built = 0;
     for (const Line& l : lines()) built += l.shared ? 0 : 1;
-    QTypedArrayData<char16_t>* header = nullptr;
-    char16_t* block = nullptr;
-    if (built > 0) {
-      auto allocated = QTypedArrayData<char16_t>::allocate(static_cast<qsizetype>(c.size()));
-      header = allocated.first;
-      block = allocated.second;
-      if (!header) throw std::bad_alloc();
-      std::memcpy(block, c.data(), c.size() * sizeof(char16_t));
-      // One reference per built line: the block goes when the last of them goes.
-      for (std::size_t i = 1; i < built; ++i) header->ref();
-    }
+    // One reference per built line: the block goes when the last of them goes.
+    if (built > 0) header_->ref_.fetchAndAddRelaxed(static_cast<int>(built - 1));
     for (const Line& l : lines()) {
       if (l.shared)
         out.append(*l.shared);
       else
-        out.append(QString(QStringPrivate(header, block + l.start, static_cast<qsizetype>(l.length))));
+        out.append(QString(QStringPrivate(header_, block_ + l.start, l.length)));
     }
+    if (built > 0) header_ = nullptr;  // owned by the lines now
+    lines().clear();
     return out;
   }
 
  private:
   struct Line {
     const QString* shared;
-    std::size_t start, length;
+    qsizetype start, length;
   };
-  static std::vector<char16_t>& chars() {
-    static std::vector<char16_t> c;
-    return c;
-  }
+  // The line table is kept from run to run.
   static std::vector<Line>& lines() {
     static std::vector<Line> l;
     return l;
   }
-  std::size_t start_ = 0;
+  void allocate(qsizetype capacity) {
+    auto allocated = QTypedArrayData<char16_t>::allocate(capacity);
+    if (!allocated.first) throw std::bad_alloc();
+    header_ = allocated.first;
+    block_ = allocated.second;
+    capacity_ = capacity;
+  }
+  void grow(qsizetype more) {
+    QTypedArrayData<char16_t>* old = header_;
+    const char16_t* oldBlock = block_;
+    allocate(std::max(capacity_ * 2, used_ + more + 1024));
+    std::memcpy(block_, oldBlock, static_cast<std::size_t>(used_) * sizeof(char16_t));
+    QTypedArrayData<char16_t>::deallocate(old);
+  }
+
+  QTypedArrayData<char16_t>* header_ = nullptr;
+  char16_t* block_ = nullptr;
+  qsizetype capacity_ = 0, used_ = 0, start_ = 0;
 };
 
 // Whether the text holds "RTI", "RTS", "JMP $EA31", "JMP $EA7B" or "JMP $EA81": one look at
@@ -180,7 +210,9 @@ QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes)
   const long idn = std::min<long>(IDN, INTERNALDISS.high);
   const long refs = std::max<long>(std::min<long>(IDNREF - 1, INTERNALREF.high), 0);
   if (idn <= 1) return {};
-  LineBuilder lines;
+  // The block is sized after the last listing, with some room to spare.
+  static qsizetype lastSize = 0;
+  LineBuilder lines(std::max<qsizetype>(lastSize + lastSize / 8, idn * 40));
   static std::vector<int32_t> toHead, toNext, fromHead, fromNext;
   const RefChains toEntry(toHead, toNext, idn, refs, true);
   const RefChains fromEntry(fromHead, fromNext, idn, refs, false);
@@ -265,5 +297,6 @@ QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes)
     }
     ++i;
   }
+  lastSize = lines.used();
   return lines.finish();
 }

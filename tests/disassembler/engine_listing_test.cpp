@@ -236,3 +236,15 @@ TEST(EngineListing, LinesAreIndependentTexts) {
   EXPECT_EQ(kept, "$100B  60        RTS !");
   EXPECT_TRUE(again.contains("$100B  60        RTS "));
 }
+
+TEST(EngineListing, LongListingOfCommentedLines) {
+  // 21,845 stores to $D020, each line with its comment, then one byte.
+  for (int a = 0; a + 2 <= 0xFFFF; a += 3) load(a, {0x8D, 0x20, 0xD0});
+  load(0xFFFF, {0xEA});
+  const QStringList lines = run();
+  ASSERT_EQ(lines.size(), 21845 + 1);
+  const QString tail = "  8D 20 D0  STA $D020 " + BLANKS25 + "// Border Color";
+  EXPECT_EQ(lines[0], "$0000" + tail);
+  EXPECT_EQ(lines[21844], "$FFFC" + tail);
+  EXPECT_EQ(lines[21845], "$FFFF  EA        NOP ");
+}
