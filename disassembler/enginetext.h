@@ -109,6 +109,46 @@ inline void setText(QString& text, const char16_t* chars, qsizetype n) {
   }
 }
 
+// Texts that share one block of characters, each with its own terminating zero: one
+// allocation for many short texts of a pass. The block goes when its last text goes. A text
+// that no longer fits is allocated on its own.
+class TextBlock {
+ public:
+  explicit TextBlock(qsizetype capacity) {
+    if (capacity <= 0) return;
+    auto allocated = QTypedArrayData<char16_t>::allocate(capacity);
+    header_ = allocated.first;
+    block_ = allocated.second;
+    capacity_ = header_ ? capacity : 0;
+  }
+  ~TextBlock() {
+    if (header_ && !header_->deref()) QTypedArrayData<char16_t>::deallocate(header_);
+  }
+  TextBlock(const TextBlock&) = delete;
+  TextBlock& operator=(const TextBlock&) = delete;
+
+  QString add(std::initializer_list<QStringView> parts) {
+    qsizetype n = 0;
+    for (QStringView p : parts) n += p.size();
+    if (used_ + n + 1 > capacity_) return joinTexts(parts);
+    char16_t* start = block_ + used_;
+    char16_t* d = start;
+    for (QStringView p : parts) {
+      const char16_t* c = p.utf16();
+      for (qsizetype i = 0; i < p.size(); ++i) *d++ = c[i];
+    }
+    *d = 0;
+    used_ += n + 1;
+    header_->ref();
+    return QString(QStringPrivate(header_, start, n));
+  }
+
+ private:
+  QTypedArrayData<char16_t>* header_ = nullptr;
+  char16_t* block_ = nullptr;
+  qsizetype capacity_ = 0, used_ = 0;
+};
+
 // A table with one cell per address, kept from call to call: a run needs several such tables,
 // and handing them back to the system each time would make every run fault them in anew.
 // Each caller owns its own table (`slot`); the cells are set to `fill`.

@@ -229,12 +229,17 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
   std::vector<int32_t>& entryAt = addressTable(0, 0);
   static std::vector<uint8_t> kindOf;
   kindOf.assign(static_cast<std::size_t>(last + 1), 0);
+  qsizetype examined = 0;
   for (long i = 1; i < last; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
     kindOf[static_cast<std::size_t>(i)] = static_cast<uint8_t>(e.IDTYPE);
+    if (e.IDTYPE == 3 && (e.OPCODE == 0x4C || e.OPCODE == 0x20 || isBranch(e.OPCODE))) ++examined;
     const int32_t a = entryAddress(e.MEMORYADDRESS, true);
     if (a >= 0 && entryAt[static_cast<std::size_t>(a)] == 0) entryAt[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
   }
+  // Every label is the prefix (7), the target (5), ")_(" (3), the source (5) and at most five
+  // more characters: the labels of the run share one block.
+  TextBlock labels(examined * 26);
   for (long i = 1; i <= last; ++i) {
     TDISSENTRY& src = INTERNALDISS[i];
     if (src.IDTYPE != 3) continue;
@@ -273,7 +278,7 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
       if (marked == 0 && tAny >= 2) marked = entryAt[static_cast<std::size_t>(tAny - 2)];
     }
     const char16_t* suffix = verdict == 1 ? u") OK" : verdict == 2 ? u") JAM" : u") BAD";
-    const QString label = joinTexts({QStringView(prefix), t, u")_(", src.MEMORYADDRESS, QStringView(suffix)});
+    const QString label = labels.add({QStringView(prefix), t, u")_(", src.MEMORYADDRESS, QStringView(suffix)});
     src.REFERENCETYPE = verdict;
     if (verdict != 4) src.REFERENCETO = j;
     src.ALTERASS = label;
