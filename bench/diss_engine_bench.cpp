@@ -11,8 +11,8 @@ namespace {
 
 // Realistic code: routines of loads, stores, arithmetic and short loops, calls and jumps to
 // instruction starts elsewhere in the image, returns, and now and then a short table of data.
-void buildCodeImage() {
-  std::mt19937 rng(64);
+void buildCodeImage(unsigned seed = 64) {
+  std::mt19937 rng(seed);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   static const int ops1[] = {0xE8, 0xC8, 0xCA, 0x88, 0x18, 0x38, 0x48, 0x68, 0xAA, 0xA8, 0x8A, 0x98, 0x0A, 0x4A};
   static const int ops2[] = {0xA9, 0xA2, 0xA0, 0x85, 0xA5, 0xC9, 0x29, 0x09, 0x69, 0xE9, 0xB1, 0x91, 0x86, 0xE6};
@@ -114,8 +114,29 @@ void BM_EngineRun_Random(benchmark::State& state) {
   engineRun(state);
 }
 
+// Two different code images in turn, so that no text of the last run can be kept.
+void BM_EngineRun_CodeAlternating(benchmark::State& state) {
+  std::vector<uint8_t> images[2];
+  for (unsigned n = 0; n < 2; ++n) {
+    buildCodeImage(100 + n);
+    images[n].assign(MYC64BUFFER.span(1, 65536), MYC64BUFFER.span(1, 65536) + 65536);
+  }
+  const QStringList excludes;
+  const TSCANFIELDS fields;
+  runOnce(excludes, fields);
+  int next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(images[next].begin(), images[next].end(), MYC64BUFFER.span(1, 65536));
+    next ^= 1;
+    state.ResumeTiming();
+    runOnce(excludes, fields);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_EngineRun_CodeAlternating)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineRun_Code)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineRun_Random)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
