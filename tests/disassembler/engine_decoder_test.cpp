@@ -256,3 +256,27 @@ TEST(EngineDecoder, TrialDecodeBeforeAnyRunEnds) {
   EXPECT_EQ(INTERNALDISS_PRE[1].IDTYPE, 4);
   EXPECT_EQ(INTERNALDISS_PRE[2].ASS, ".byte $A9");
 }
+
+TEST(EngineDecoder, WhichValuesEachDecoderKnows) {
+  // Every value at a multiple of four, the rest zero: each starts an entry of its own.
+  for (int v = 0; v < 256; ++v) load(0x2000 + 4 * v, {v, 0x00, 0x00, 0x00});
+  decode();
+  int unknownToPass1 = 0;
+  for (int v = 1; v < 256; ++v) {
+    const TDISSENTRY& e = entry(0x2000 + 4 * v);
+    const long r = [&] {
+      for (long row = 0; row <= 255; ++row)
+        if (MYOPCODES[row].OPCODE == v) return row;
+      return -1L;
+    }();
+    EXPECT_EQ(e.IDTYPE, r <= 150 ? 3 : 4) << v;
+    if (e.IDTYPE == 4) ++unknownToPass1;
+    PASS1_PREVIEW(0x2000 + 4 * v + 1, -1, -1);
+    EXPECT_EQ(INTERNALDISS_PRE[1].IDTYPE, e.IDTYPE) << v;
+    PASS1_ILLEGAL(0x2000 + 4 * v + 1, -1, -1);
+    EXPECT_EQ(INTERNALDISS_ILLEGAL[1].IDTYPE, 3) << v;
+    EXPECT_EQ(INTERNALDISS_ILLEGAL[1].ILLEGAL, r <= 150 ? 0 : 1) << v;
+  }
+  EXPECT_EQ(unknownToPass1, 105);
+  EXPECT_EQ(entry(0x2000).IDTYPE, 4);
+}
