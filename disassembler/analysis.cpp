@@ -53,9 +53,9 @@ const std::vector<RegisterTest>& registerTests() {
 // Every register text begins with "$". In a text with a single "$" followed by four digits
 // such a text can only occur as a prefix of those five characters, so which tests hold
 // depends on the four digits alone: this table gives, per operand value, one bit per test.
-const std::vector<uint16_t>& registerMasks() {
-  static const std::vector<uint16_t> masks = [] {
-    std::vector<uint16_t> m(65536, 0);
+const std::vector<uint8_t>& registerMasks() {
+  static const std::vector<uint8_t> masks = [] {
+    std::vector<uint8_t> m(65536, 0);
     const auto& tests = registerTests();
     for (std::size_t t = 0; t < tests.size(); ++t) {
       for (const char* text : tests[t].texts) {
@@ -65,7 +65,7 @@ const std::vector<uint16_t>& registerMasks() {
         for (int i = 1; i <= n; ++i) prefix = prefix * 16 + hexValue(s[i].unicode());
         const int32_t span = 1 << (4 * (4 - n));
         for (int32_t v = prefix * span; v < (prefix + 1) * span; ++v)
-          m[static_cast<std::size_t>(v)] |= static_cast<uint16_t>(1u << t);
+          m[static_cast<std::size_t>(v)] |= static_cast<uint8_t>(1u << t);
       }
     }
     return m;
@@ -122,6 +122,7 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
   const auto& masks = registerMasks();
   static const QString clearScreen[2] = {QStringLiteral("JSR $E544"), QStringLiteral("JSR $FF81")};
   const long last = std::min<long>(IDN, INTERNALDISS.high);
+  long runEnd = 0;
   for (long i = 1; i <= last; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
     QString line;  // the entry's finding line, made once and shared by the lists it lands in
@@ -153,20 +154,30 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
       }
       bool clear = false;
       for (const QString& call : clearScreen) {
-        // With a single "$" the call's text can only stand four characters before it.
-        if (p >= 0 ? (p >= 4 && QStringView(e.ASS).mid(p - 4, 9) == call) : containsText(e.ASS, call)) clear = true;
+        // With a single "$" the call's text can only stand four characters before it, and
+        // only when the digits are the call's.
+        if (p >= 0 ? ((operand == 0xE544 || operand == 0xFF81) && p >= 4 && QStringView(e.ASS).mid(p - 4, 9) == call)
+                   : containsText(e.ASS, call))
+          clear = true;
       }
       if (clear) add(CLEARSCREEN_LIST);
-      if (e.ASS.size() >= 9 && e.MEMORYADDRESS.size() >= 5 &&
-          QStringView(e.ASS).mid(5, 4) == QStringView(e.MEMORYADDRESS).mid(1, 4))
-        add(SELFJUMP_LIST);
+      // Characters 6 to 9 against the address digits; for the usual shape ("LDA $hhhh...")
+      // and a shared address text that is a comparison of the two numbers.
+      const int32_t own = sharedAddress(e.MEMORYADDRESS);
+      const bool self = p == 4 && own >= 0
+                            ? operand == own
+                            : e.ASS.size() >= 9 && e.MEMORYADDRESS.size() >= 5 &&
+                                  QStringView(e.ASS).mid(5, 4) == QStringView(e.MEMORYADDRESS).mid(1, 4);
+      if (self) add(SELFJUMP_LIST);
     }
     if (snatchSnippets && i > 3 && i < last - 80 && e.IDTYPE == 3 && e.REFERENCEFROM == 0) {
       const TDISSENTRY& before = INTERNALDISS[i - 1];
       if (before.IDTYPE != 3 || before.OPCODE == 0x4C || before.OPCODE == 0x60) {
-        bool run = true;
-        for (long k = i; k <= i + 9 && run; ++k) run = INTERNALDISS[k].IDTYPE == 3;
-        if (run) add(SOP_LIST);
+        // Entries i to runEnd-1 are known to be instructions; runEnd only moves forward, so
+        // each entry is looked at about once however many starts share a run.
+        if (runEnd < i) runEnd = i;
+        while (runEnd < i + 10 && INTERNALDISS[runEnd].IDTYPE == 3) ++runEnd;
+        if (runEnd >= i + 10) add(SOP_LIST);
       }
     }
   }
