@@ -52,6 +52,8 @@ TEST(EngineResults, RegisterLists) {
       {{0x6C, 0x14, 0x03}, "$1000_JMP ($0314) ", {"IRQ"}},
       {{0x4C, 0x00, 0x10}, "$1000_JMP $1000", {"SELFJUMP"}},
       {{0x6C, 0x00, 0x10}, "$1000_JMP ($1000) ", {}},
+      {{0xBD, 0x00, 0x10}, "$1000_LDA $1000,X ", {"SELFJUMP"}},
+      {{0x20, 0x44, 0xE4}, "$1000_JSR $E444", {}},
       {{0xD0, 0xFE}, "$1000_BNE $1000 ", {}},
   };
   for (const Case& c : cases) {
