@@ -59,7 +59,7 @@ std::array<int32_t, 256> opcodeRows(long lastRow) {
 // Writes every field of entry `e` (cleared fields included) for the byte at image cell k.
 // `kind` is 0 (not loaded), 2 (excluded) or -1 (decide by the opcode rows).
 void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<int32_t, 256>& rows,
-               bool markIllegal) {
+               bool markIllegal, TextBlock* texts) {
   const int32_t address = static_cast<int32_t>(k - 1);
   const int32_t hh = MYC64BUFFER[k];
   e.ID = index;
@@ -108,7 +108,10 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
     if (row.BYTES == 3) {
       const char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ', hexDigitUpper(lo >> 4),
                                hexDigitUpper(lo & 0xF), ' ', hexDigitUpper(hi >> 4), hexDigitUpper(hi & 0xF)};
-      setText(e.MONITOR, mon, 8);
+      if (texts)
+        e.MONITOR = texts->add({QStringView(mon, 8)});
+      else
+        setText(e.MONITOR, mon, 8);
     } else {
       share(e.MONITOR, monitorText(hh, lo));
     }
@@ -134,7 +137,10 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
     const qsizetype p = tpl.indexOf(u'F');
     if (p >= 0)
       for (int i = 0; i < count && p + i < n; ++i) buf[p + i] = hexDigitUpper(digits[i]);
-    setText(e.ASS, buf, n);
+    if (texts)
+      e.ASS = texts->add({QStringView(buf, n)});
+    else
+      setText(e.ASS, buf, n);
   }
   if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
 }
@@ -171,7 +177,7 @@ int32_t trialDecode(korv::FixedArray<TDISSENTRY, 1, N>& table, int32_t& counter,
       kind = 0;
     else if (i == DISSY1 || i == DISSY2)
       kind = 2;
-    makeEntry(e, counter, k, kind, rows, markIllegal);
+    makeEntry(e, counter, k, kind, rows, markIllegal, nullptr);
     ++counter;
     k += e.BYTEAMOUNT;
   }
@@ -186,6 +192,10 @@ int32_t PASS1(const QStringList& ignoreList) {
   for (long i = 1; i <= std::min(refsWritten, CLEARED_ENTRIES); ++i) clearRef(INTERNALREF[i]);
   refsWritten = 0;
   const auto rows = opcodeRows(150);
+  // The texts that cannot be shared from the fixed tables (three-byte instructions and
+  // branches) go into one block: at most 32,768 such entries of at most 13 + 8 characters,
+  // each with its terminating zero.
+  TextBlock texts(32768 * 23);
   std::vector<int32_t>* excluded = nullptr;
   try {
     long k = 1;
@@ -199,7 +209,7 @@ int32_t PASS1(const QStringList& ignoreList) {
         if (!excluded) excluded = &excludedAddresses(ignoreList);
         if ((*excluded)[static_cast<std::size_t>(k - 1)]) kind = 2;
       }
-      makeEntry(e, IDN, k, kind, rows, false);
+      makeEntry(e, IDN, k, kind, rows, false, &texts);
       ++IDN;
       k += e.BYTEAMOUNT;
     }
