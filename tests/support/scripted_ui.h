@@ -5,17 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
-#include <ostream>
+
+#include "tests/support/qt_printers.h"
 
 #include "platform/ui.h"
-
-// Readable QString and QStringList values in test failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << '{';
-  for (qsizetype i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
-  *os << '}';
-}
 
 namespace korv::test {
 
