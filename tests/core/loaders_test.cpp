@@ -152,7 +152,7 @@ TEST_F(LoaderTest, CancelAndUnreadableFile) {
 }
 
 TEST_F(LoaderTest, SnapshotFillsImageRegistersAndReport) {
-  SnapshotSpec s;
+  SnapshotContent s;
   for (int i = 0; i < 65536; ++i) s.ram[i] = static_cast<char>((i * 7) & 0xFF);
   s.portData = 0x37;
   s.portDir = 0x2F;

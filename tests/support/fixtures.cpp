@@ -44,7 +44,7 @@ QByteArray moduleHeader(const char* name, int size) {
 }
 }  // namespace
 
-QByteArray makeSnapshot(const SnapshotSpec& s) {
+QByteArray makeSnapshot(const SnapshotContent& s) {
   // File header: magic, version and machine name, 58 bytes in all.
   QByteArray out("VICE Snapshot File\032");
   out.append(static_cast<char>(1));

@@ -28,7 +28,7 @@ QByteArray makePrg(int loadAddress, const QByteArray& data);
 
 // A minimal VICE snapshot: header, C64MEM with the 64 KB of RAM (and port bytes), and the
 // optional MAINCPU, CIA1, CIA2 and VIC-II modules, laid out as the emulator writes them.
-struct SnapshotSpec {
+struct SnapshotContent {
   QByteArray ram = QByteArray(65536, '\0');
   uint8_t portData = 0x37, portDir = 0x2F;
   bool mainCpu = true;
@@ -39,6 +39,6 @@ struct SnapshotSpec {
   QByteArray colorRam = QByteArray(1024, '\0');
   QByteArray vicRegs = QByteArray(48, '\0');
 };
-QByteArray makeSnapshot(const SnapshotSpec& spec);
+QByteArray makeSnapshot(const SnapshotContent& snap);
 
 }  // namespace korv::test

@@ -215,11 +215,11 @@ TEST(KoalaDecoding, ColoursBeforeAnySnapshot) {
 
 TEST(KoalaDecoding, SnapshotColoursStayAfterAProgramLoad) {
   fillPalette();
-  SnapshotSpec spec;
-  spec.vicRegs[0x21] = static_cast<char>(0xF6);
-  spec.colorRam[0] = static_cast<char>(0xF5);
-  spec.colorRam[999] = 0x07;
-  LOAD_VSF_BYTES(makeSnapshot(spec));
+  SnapshotContent snap;
+  snap.vicRegs[0x21] = static_cast<char>(0xF6);
+  snap.colorRam[0] = static_cast<char>(0xF5);
+  snap.colorRam[999] = 0x07;
+  LOAD_VSF_BYTES(makeSnapshot(snap));
   QByteArray data(0x2000 + 8000, '\0');  // bitmap slot 1 loaded from $0400 on, screen slot 1 first
   data[0] = 0x1E;
   data[999] = 0x2D;

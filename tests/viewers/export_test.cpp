@@ -134,11 +134,11 @@ TEST_F(ViewerExports, FileThatCannotBeCreatedReachesTheErrorBox) {
 }
 
 TEST_F(ViewerExports, KoalaFileLoadsBackAt6000) {
-  SnapshotSpec spec;
-  for (int i = 0; i < 1024; ++i) spec.colorRam[i] = static_cast<char>(0xF0 | (i % 16));
-  spec.vicRegs[0x21] = static_cast<char>(0xF6);
-  for (int i = 0; i < 65536; ++i) spec.ram[i] = static_cast<char>((i * 7 + (i >> 8)) & 0xFF);
-  LOAD_VSF_BYTES(makeSnapshot(spec));
+  SnapshotContent snap;
+  for (int i = 0; i < 1024; ++i) snap.colorRam[i] = static_cast<char>(0xF0 | (i % 16));
+  snap.vicRegs[0x21] = static_cast<char>(0xF6);
+  for (int i = 0; i < 65536; ++i) snap.ram[i] = static_cast<char>((i * 7 + (i >> 8)) & 0xFF);
+  LOAD_VSF_BYTES(makeSnapshot(snap));
   QByteArray bitmap(8000, '\0'), screen(1000, '\0');
   for (int i = 0; i < 8000; ++i) bitmap[i] = static_cast<char>(memAt(0xE000 + i));
   for (int i = 0; i < 1000; ++i) screen[i] = static_cast<char>(memAt(0xFC00 + i));
