@@ -23,30 +23,28 @@ QByteArray READ_LIMITED(const QString& fileName, int64_t limit, bool& tooBig) {
 
 namespace {
 
-// The first cell (1-based) where `name` stands in the raw buffer, searching cells from..to;
-// 0 when it is not there. With `last`, the last match wins.
-bool nameAt(const QByteArray& raw, int64_t cell, const char* name) {
+// Whether the characters of `name` stand in cells cell, cell+1, ... of a 1-based byte run of
+// `size` cells; a name that would run past the end does not match.
+bool nameAt(const uint8_t* bytes, int64_t size, int64_t cell, const char* name) {
   const int64_t len = static_cast<int64_t>(std::strlen(name));
-  if (cell < 1 || cell + len - 1 > raw.size()) return false;
-  return std::memcmp(raw.constData() + (cell - 1), name, static_cast<std::size_t>(len)) == 0;
+  if (cell < 1 || cell + len - 1 > size) return false;
+  return std::memcmp(bytes + (cell - 1), name, static_cast<std::size_t>(len)) == 0;
 }
 
 int64_t findC64Mem(const QByteArray& raw) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(raw.constData());
   for (int64_t p = 1; p <= 256; ++p)
-    if (nameAt(raw, p, "C64MEM")) return p;
+    if (nameAt(bytes, raw.size(), p, "C64MEM")) return p;
   return 0;
 }
 
 // A raw-buffer cell for reading module data: cells beyond the buffer read as zero.
 uint8_t rawCell(int64_t cell) { return MYBUFFER.inBounds(cell) ? MYBUFFER[cell] : 0; }
 
-// Raw-buffer name test over what the buffer holds now (the bytes just read and, behind them,
-// what earlier loads left).
+// Name test over what the raw buffer holds now (the bytes just read and, behind them, what
+// earlier loads left).
 bool bufferNameAt(int64_t cell, const char* name) {
-  for (int64_t k = 0; name[k]; ++k) {
-    if (!MYBUFFER.inBounds(cell + k) || MYBUFFER[cell + k] != static_cast<uint8_t>(name[k])) return false;
-  }
-  return true;
+  return nameAt(MYBUFFER.span(1, MYBUFFER.count), static_cast<int64_t>(MYBUFFER.count), cell, name);
 }
 
 void copyToBuffer(const QByteArray& data) {

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <optional>
 
 #include "core/base.h"
 #include "core/loaders.h"
@@ -175,19 +176,36 @@ void TForm1::enableToolButtons() {
     b->setEnabled(true);
 }
 
-void TForm1::ToolButton1Click() {
+namespace {
+
+// The opening steps both loaders share: ask for a file, read at most `limit` bytes (saying so
+// when the file is longer), and refuse bytes that cannot be loaded before anything changes.
+// An empty result means the load stops here.
+std::optional<QByteArray> openForLoad(const QString& filter, int64_t limit, const QString& tooBigMessage,
+                                      QString (*check)(const QByteArray&), QString& name) {
   using namespace korv;
-  const QString name = ui().openFile("ProgrammFiles|*.prg", QString());
-  if (name.isEmpty()) return;
+  name = ui().openFile(filter, QString());
+  if (name.isEmpty()) return std::nullopt;
   bool tooBig = false;
-  const QByteArray data = READ_LIMITED(name, PRG_LIMIT, tooBig);
-  if (tooBig) ui().message("Filesize exceeds buffer. 99.000 Bytes will only be read.");
-  const QString refusal = CHECK_PRG(data);
+  QByteArray data = READ_LIMITED(name, limit, tooBig);
+  if (tooBig) ui().message(tooBigMessage);
+  const QString refusal = check(data);
   if (!refusal.isEmpty()) {
     ui().message(refusal);
-    return;
+    return std::nullopt;
   }
-  const QStringList extra = LOAD_PRG_BYTES(data);
+  return data;
+}
+
+}  // namespace
+
+void TForm1::ToolButton1Click() {
+  using namespace korv;
+  QString name;
+  const auto data = openForLoad("ProgrammFiles|*.prg", PRG_LIMIT,
+                                "Filesize exceeds buffer. 99.000 Bytes will only be read.", CHECK_PRG, name);
+  if (!data) return;
+  const QStringList extra = LOAD_PRG_BYTES(*data);
   FILL_HEXVIEW_GRID_16();
   FILL_HEXVIEW_GRID_32();
   SynMemo1->setLines(PRG_LOG_LINES(name) + extra);
@@ -197,17 +215,11 @@ void TForm1::ToolButton1Click() {
 
 void TForm1::ToolButton2Click() {
   using namespace korv;
-  const QString name = ui().openFile("VICE Snapshot|*.vsf", QString());
-  if (name.isEmpty()) return;
-  bool tooBig = false;
-  const QByteArray data = READ_LIMITED(name, VSF_LIMIT, tooBig);
-  if (tooBig) ui().message("Filesize exceeds buffer. 199.000 Bytes will only be read.");
-  const QString refusal = CHECK_VSF(data);
-  if (!refusal.isEmpty()) {
-    ui().message(refusal);
-    return;
-  }
-  LOAD_VSF_BYTES(data);
+  QString name;
+  const auto data = openForLoad("VICE Snapshot|*.vsf", VSF_LIMIT,
+                                "Filesize exceeds buffer. 199.000 Bytes will only be read.", CHECK_VSF, name);
+  if (!data) return;
+  LOAD_VSF_BYTES(*data);
   FILL_HEXVIEW_GRID_16();
   FILL_HEXVIEW_GRID_32();
   form_viewhex->setRegisterPage(REGISTER_PAGE_LINES());
