@@ -8,6 +8,7 @@
 #include "disassembler/diss_exclude.h"
 #include "disassembler/diss_highlighter.h"
 #include "disassembler/engine.h"
+#include "disassembler/listingtools.h"
 #include "platform/ui.h"
 
 TForm_diss* Form_diss = nullptr;
@@ -416,8 +417,7 @@ void TForm_diss::buildListingMenu() {
   QAction** ram[16] = {&MenuItem4,  &MenuItem5,  &MenuItem6,  &MenuItem7,  &MenuItem8,  &MenuItem9,
                        &MenuItem10, &MenuItem11, &MenuItem12, &MenuItem13, &MenuItem14, &MenuItem15,
                        &MenuItem16, &MenuItem17, &MenuItem18, &MenuItem19};
-  for (int i = 0; i < 16; ++i)
-    *ram[i] = MenuItem3->addAction(QString("RAM $%1000").arg(QString::number(i, 16).toUpper()));
+  for (int i = 0; i < 16; ++i) *ram[i] = MenuItem3->addAction(korv::ramJumps()[static_cast<std::size_t>(i)].caption);
   MenuItem20 = PopupMenu2->addMenu("Jump to Bookmark");
   QAction** jump[10] = {&MenuItem21, &MenuItem22, &MenuItem23, &MenuItem24, &MenuItem25,
                         &MenuItem26, &MenuItem27, &MenuItem28, &MenuItem29, &MenuItem30};
