@@ -161,26 +161,28 @@ std::optional<QStringList> shakerText(bool illegal, QStringView selection) {
   return out;
 }
 
-LineSource linesOf(const QStringList& lines) {
-  return LineSource{lines.size(), [&lines](qsizetype i) { return QStringView(lines[i]); }};
+ToolLines toolLinesOf(const QStringList& lines) {
+  return ToolLines{static_cast<int32_t>(std::min<qsizetype>(lines.size(), INT32_MAX)),
+                   [&lines](int32_t i) { return QStringView(lines[i]); }};
 }
 
-std::optional<QString> viewPosition(int topLine, const LineSource& lines) {
+std::optional<QString> viewPosition(int topLine, const ToolLines& lines) {
   // Lines past the end of the listing begin with no address, so the walk starts at the last.
-  qsizetype i = std::min<qsizetype>(static_cast<qsizetype>(topLine) + 3, lines.count - 1);
+  int64_t i = std::min<int64_t>(static_cast<int64_t>(topLine) + 3, static_cast<int64_t>(lines.count) - 1);
   for (; i >= 1; --i) {
-    const QStringView line = lines.line(i);
+    const QStringView line = lines.at(static_cast<int32_t>(i));
     if (leadingAddress(line) >= 0) return line.first(kAddressTextLength).toString();
   }
   return std::nullopt;
 }
 
-QStringList previewText(qsizetype h, const LineSource& lines) {
+QStringList previewText(int32_t h, const ToolLines& lines) {
   QStringList out;
   out.reserve(kPreviewLines + 1);
   out << QStringLiteral("Preview:");
-  for (qsizetype i = h - kPreviewBefore; i < h - kPreviewBefore + kPreviewLines; ++i)
-    out << (i >= 0 && i < lines.count ? lines.line(i).toString() : QString());
+  const int64_t first = static_cast<int64_t>(h) - kPreviewBefore;
+  for (int64_t i = first; i < first + kPreviewLines; ++i)
+    out << (i >= 0 && i < lines.count ? lines.at(static_cast<int32_t>(i)).toString() : QString());
   return out;
 }
 

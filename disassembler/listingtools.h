@@ -85,22 +85,22 @@ std::optional<QStringList> shakerText(bool illegal, QStringView selection);
 // ---- Listing position and preview ----------------------------------------------------------
 
 // The listing's lines as the tools read them: their number, and line i (0-based) for
-// 0 <= i < count. The view a line source returns stays valid until the listing changes.
-struct LineSource {
-  qsizetype count = 0;
-  std::function<QStringView(qsizetype)> line;
+// 0 <= i < count. The view `at` returns stays valid until its next call.
+struct ToolLines {
+  int32_t count = 0;
+  std::function<QStringView(int32_t)> at;
 };
-LineSource linesOf(const QStringList& lines);
+ToolLines toolLinesOf(const QStringList& lines);
 
 // The position that follows the view: from the fifth line shown (top line t counted from 1,
 // so index t + 3) upward, the first five characters of the first line that begins with an
 // address text. Index 0 is never examined; no result when no line from there up to index 1
 // begins with one.
-std::optional<QString> viewPosition(int topLine, const LineSource& lines);
+std::optional<QString> viewPosition(int topLine, const ToolLines& lines);
 
 // The preview pane's text for the found line h: "Preview:", then the lines h - 4 to h + 95,
 // an empty line for each index outside the listing.
-QStringList previewText(qsizetype h, const LineSource& lines);
+QStringList previewText(int32_t h, const ToolLines& lines);
 constexpr int kPreviewBefore = 4;
 constexpr int kPreviewLines = 100;
 

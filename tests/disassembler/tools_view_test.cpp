@@ -25,7 +25,7 @@ const QStringList kListing = {
 }  // namespace
 
 TEST(ToolsView, PositionFollowsTheFifthLineShown) {
-  const LineSource lines = linesOf(kListing);
+  const ToolLines lines = toolLinesOf(kListing);
   const struct {
     int top;  // counted from 1
     const char* position;
@@ -51,21 +51,21 @@ TEST(ToolsView, PositionStopsAtTheSecondLine) {
   const QStringList top = {"$0000  00 00 00 00 00 00 00 00  .byte", "L_JSR_($0810)_($0900) OK",
                            "//------------------------------", "", "L_BRS_($0812)_($0815) OK",
                            "$0812  D0 FE     BNE $0812 "};
-  EXPECT_FALSE(viewPosition(1, linesOf(top)).has_value());
-  ASSERT_TRUE(viewPosition(2, linesOf(top)).has_value());
-  EXPECT_EQ(*viewPosition(2, linesOf(top)), "$0812");
+  EXPECT_FALSE(viewPosition(1, toolLinesOf(top)).has_value());
+  ASSERT_TRUE(viewPosition(2, toolLinesOf(top)).has_value());
+  EXPECT_EQ(*viewPosition(2, toolLinesOf(top)), "$0812");
   // Lines that only look like addresses do not count.
   const QStringList lookalikes = {"$0000", "$08", "$081f  A9 00", " $0810", "$0810"};
-  EXPECT_FALSE(viewPosition(0, linesOf(lookalikes)).has_value());
-  EXPECT_EQ(*viewPosition(1, linesOf(lookalikes)), "$0810");
-  EXPECT_FALSE(viewPosition(1, linesOf(QStringList())).has_value());
-  EXPECT_FALSE(viewPosition(1, linesOf(QStringList({"???"}))).has_value());
+  EXPECT_FALSE(viewPosition(0, toolLinesOf(lookalikes)).has_value());
+  EXPECT_EQ(*viewPosition(1, toolLinesOf(lookalikes)), "$0810");
+  EXPECT_FALSE(viewPosition(1, toolLinesOf(QStringList())).has_value());
+  EXPECT_FALSE(viewPosition(1, toolLinesOf(QStringList({"???"}))).has_value());
 }
 
 TEST(ToolsView, PreviewAroundTheFoundLine) {
-  const LineSource lines = linesOf(kListing);
+  const ToolLines lines = toolLinesOf(kListing);
   const struct {
-    qsizetype h;
+    int32_t h;
     int emptyBefore;
   } cases[] = {{0, 4}, {3, 1}, {4, 0}, {9, 0}};
   for (const auto& c : cases) {
