@@ -148,6 +148,11 @@ int ListingView::clampColumn(int line, int column) const {
 }
 
 void ListingView::setCaret(int line, int column, bool extend) {
+  moveCaret(line, column, extend);
+  wantedColumn_ = caretColumn_;
+}
+
+void ListingView::moveCaret(int line, int column, bool extend) {
   caretLine_ = clampLine(line);
   caretColumn_ = clampColumn(caretLine_, column);
   if (!extend) {
@@ -158,10 +163,7 @@ void ListingView::setCaret(int line, int column, bool extend) {
   viewport()->update();
 }
 
-void ListingView::moveCaretToLine(int line) {
-  setCaret(line, 0);
-  wantedColumn_ = 0;
-}
+void ListingView::moveCaretToLine(int line) { setCaret(line, 0); }
 
 void ListingView::selectLine(int line) {
   const int l = clampLine(line);
@@ -245,6 +247,11 @@ QPoint ListingView::positionAt(const QPoint& pos) const {
   const int x = pos.x() - textLeft() + horizontalScrollBar()->value();
   const int column = x <= 0 ? 0 : static_cast<int>(x / charWidth_ + 0.5);
   return QPoint(clampColumn(line, column), line);
+}
+
+QRect ListingView::cellRect(int line, int column) const {
+  const int x = textLeft() + qRound(column * charWidth_) - horizontalScrollBar()->value();
+  return QRect(x, (line - top_) * rowHeight_, std::max(1, qRound(charWidth_)), rowHeight_);
 }
 
 // ---- Scrolling -------------------------------------------------------------------------------
@@ -425,10 +432,9 @@ void ListingView::keyPressEvent(QKeyEvent* event) {
   if (vertical) {
     const int target = clampLine(line);
     if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) setTopLine(top_ + (target - caretLine_));
-    setCaret(target, wantedColumn_, shift);
+    moveCaret(target, wantedColumn_, shift);
   } else {
     setCaret(line, column, shift);
-    wantedColumn_ = caretColumn_;
   }
   event->accept();
 }
@@ -447,7 +453,6 @@ void ListingView::mousePressEvent(QMouseEvent* event) {
   }
   const QPoint at = positionAt(event->position().toPoint());
   setCaret(at.y(), at.x(), event->modifiers() & Qt::ShiftModifier);
-  wantedColumn_ = caretColumn_;
   dragging_ = true;
   event->accept();
 }
@@ -456,7 +461,6 @@ void ListingView::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   const QPoint at = positionAt(event->position().toPoint());
   setCaret(at.y(), at.x(), true);
-  wantedColumn_ = caretColumn_;
   event->accept();
 }
 

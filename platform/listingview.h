@@ -112,8 +112,10 @@ class ListingView : public QAbstractScrollArea {
   // Copies the selection to the system clipboard; without a selection nothing happens.
   void copySelection();
 
-  // The line and column under a viewport position, clamped to the text.
+  // The line (y) and column (x) under a viewport position, clamped to the text.
   QPoint positionAt(const QPoint& viewportPos) const;
+  // The viewport rectangle of the character cell at (line, column), as painted now.
+  QRect cellRect(int line, int column) const;
 
  signals:
   void keyDown(QKeyEvent* event);
@@ -137,6 +139,8 @@ class ListingView : public QAbstractScrollArea {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // The caret to (line, column) without changing the column Up and Down aim for.
+  void moveCaret(int line, int column, bool extend);
   void updateMetrics();
   void updateScrollBars();
   void ensureCaretVisible();
