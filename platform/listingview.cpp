@@ -87,6 +87,15 @@ void ListingView::updateMetrics() {
   viewport()->update();
 }
 
+void ListingView::setColours(const QColor& background, const QColor& text) {
+  QPalette p = palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::Base, background);
+    p.setColor(g, QPalette::Text, text);
+  }
+  setPalette(p);
+}
+
 void ListingView::setGutterWidth(int width) {
   gutterWidth_ = std::max(0, width);
   updateScrollBars();

@@ -72,6 +72,8 @@ class ListingView : public QAbstractScrollArea {
   int rowHeight() const { return rowHeight_; }
   static int rowHeightFor(int size);
   void setFontFamily(const QString& family);
+  // The text area's background and text colour (the palette's Base and Text).
+  void setColours(const QColor& background, const QColor& text);
   void setGutterWidth(int width);
   int gutterWidth() const { return gutterWidth_; }
   void setGutterColor(const QColor& colour);

@@ -269,6 +269,17 @@ TEST_F(ListingViewTest, GutterHookPaintsOverTheGutter) {
   EXPECT_EQ(shot.pixel(10, 2 * 16 + 3) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(shot.pixel(10, 3), 0xFFFFFFFFu);   // the rest of the gutter keeps its colour
   EXPECT_EQ(shot.pixel(122, 40), 0xFFFFFFFFu);  // beside the painted marks area
+  // Themes: gutter, background and text colours.
+  view.setGutterPainter(nullptr);
+  view.setGutterColor(QColor(0x003D5E));
+  view.setColours(QColor(0x003D5E), Qt::white);
+  const QImage themed = view.viewport()->grab().toImage();
+  EXPECT_EQ(themed.pixel(10, 3) & 0xFFFFFF, 0x003D5Eu);
+  EXPECT_EQ(themed.pixel(themed.width() - 3, themed.height() - 3) & 0xFFFFFF, 0x003D5Eu);
+  bool white = false;
+  for (int x = 124; x < 300 && !white; ++x)
+    for (int y = 0; y < 16 && !white; ++y) white = (themed.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+  EXPECT_TRUE(white);
 }
 
 TEST_F(ListingViewTest, OwnTextAndDisabledState) {
