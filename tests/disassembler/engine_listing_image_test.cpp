@@ -79,6 +79,7 @@ TEST(EngineListingImage, SameLinesAsTheLineListBuild) {
       {false, true, true, 48763, "7326fadc23f0cd4b97e4b84fe5913c824c8d5167"},
       {true, true, true, 48763, "821a534b3cb783dfd12274477a717555deabb32a"},
   };
+  RESET_SHARED_STATE();
   loadProgramImage();
   judge({"$A000 - $A0FF   Little Comment"});
   ASSERT_EQ(IDNREF - 1, 6173);
@@ -97,4 +98,5 @@ TEST(EngineListingImage, SameLinesAsTheLineListBuild) {
       ASSERT_TRUE(listing.line(ref.SLISTFROM - 1).startsWith(INTERNALDISS[ref.REFFROM].MEMORYADDRESS)) << r;
     }
   }
+  RESET_SHARED_STATE();
 }
