@@ -89,6 +89,15 @@ int32_t locateLine(const QString& t, const LineSource& lines) {
   return -1;
 }
 
+bool isAddressSelection(QStringView text) {
+  if (text.size() != kKeyLength || text[0] != u'$') return false;
+  for (int i = 1; i < kKeyLength; ++i) {
+    const char16_t c = text[i].unicode();
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
+}
+
 int32_t topToShow(int32_t top, int32_t caret, int32_t linesShown) {
   const int32_t shown = std::max<int32_t>(linesShown, 1);
   if (caret < top) return caret;

@@ -31,6 +31,10 @@ LineSource linesOf(const QStringList& lines);
 // number for the second pass raises ConvertError when it does not parse.
 int32_t locateLine(const QString& t, const LineSource& lines);
 
+// True for a selection that "Jump to Selection" takes: exactly "$" and four characters, each
+// 0-9 or an upper-case A-F.
+bool isAddressSelection(QStringView text);
+
 // Where the listing stands after the caret placement on `lineNumber` (0-based): the caret goes
 // to the top, then to the line half a window below the target (clamped to the last line),
 // then to the target itself, and each move scrolls just far enough to show the caret.

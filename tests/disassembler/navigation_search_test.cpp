@@ -98,6 +98,13 @@ TEST(Search, SecondPassPrefersTheHighestAddressBelow) {
   EXPECT_EQ(locateLine("$1001", linesOf(lines)), 2);
 }
 
+TEST(Search, SelectionsThatJumpToSelectionTakes) {
+  for (const char* ok : {"$0000", "$FFFF", "$09AF", "$A0B1"}) EXPECT_TRUE(isAddressSelection(QString(ok))) << ok;
+  for (const char* no : {"", "$", "$123", "$12345", "01234", "x1234", "$10a0", "$FFFf", "$12G4", "$12 4", " $123",
+                         "$-123", "L_JSR"})
+    EXPECT_FALSE(isAddressSelection(QString(no))) << no;
+}
+
 struct PlacementCase {
   int32_t line, shown, count, top;
 };
