@@ -77,9 +77,9 @@ void buildRandomImage() {
   PASS2(true, true);
   PASS4(true, false, QString());
   PASS5(fields);
-  const QStringList listing = BUILDLISTING(true, true, true);
-  benchmark::DoNotOptimize(listing.constData());
-  return listing.size();
+  const korv::TextLines listing = BUILDLISTING(true, true, true);
+  benchmark::DoNotOptimize(listing.text().constData());
+  return listing.count();
 }
 
 [[gnu::noinline]] qsizetype timedRuns(benchmark::State& state, const QStringList& excludes,
@@ -159,7 +159,7 @@ void BM_Step(benchmark::State& state) {
       case 2: PASS1(excludes); PASS2(true, true); break;
       case 3: PASS4(true, false, QString()); break;
       case 4: PASS5(fields); break;
-      case 5: benchmark::DoNotOptimize(BUILDLISTING(true, true, true).size()); break;
+      case 5: benchmark::DoNotOptimize(BUILDLISTING(true, true, true).count()); break;
     }
   }
 }

@@ -64,12 +64,12 @@ void BM_ListingPaneTakesText(benchmark::State& state) {
   Form_diss->PageControl1->setCurrentWidget(Form_diss->TabSheet2);
   Form_diss->show();
   Form_diss->Button1->click();
-  const QStringList lines = Form_diss->SynEdit1->lines();
+  const std::shared_ptr<const korv::TextLines> lines = Form_diss->SynEdit1->listing();
   for (auto _ : state) {
     Form_diss->showListing(lines);
     QCoreApplication::processEvents();
   }
-  state.counters["lines"] = static_cast<double>(lines.size());
+  state.counters["lines"] = static_cast<double>(lines->count());
 }
 BENCHMARK(BM_ListingPaneTakesText)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -375,17 +375,13 @@ QWidget* TForm_diss::buildListingPage() {
   Splitter3->setChildrenCollapsible(false);
   Splitter3->setStyleSheet("QSplitter::handle { background: palette(highlight); }");
 
-  SynEdit1 = new korv::TextPane(Splitter3);
-  SynEdit1->setFont(monoFont(12));
+  SynEdit1 = new korv::ListingView(Splitter3);
+  SynEdit1->setFontSize(9);  // 12 pixels high
   blackText(SynEdit1);
-  SynEdit1->setReadOnly(true);
-  SynEdit1->setGutter(124, false, Qt::white);
-  SynEdit1->setUndoRedoEnabled(false);
-  // The colouring is attached while the document is still empty, so that every text set
-  // later is coloured at once rather than on a later pass of the event loop.
-  SynAnySyn1 = new korv::DissHighlighter(SynEdit1->document());
-  SynColouring = new korv::LazyColouring(SynEdit1, SynAnySyn1);
-  SynEdit1->setPlainText("???");
+  SynEdit1->setGutterWidth(124);
+  SynEdit1->setGutterColor(Qt::white);
+  SynEdit1->setColouring(&korv::DissHighlighter::colourRuns);
+  SynEdit1->setText("???");
   SynEdit1->setEnabled(false);
 
   SynEdit2 = new korv::TextPane(Splitter3);
@@ -393,7 +389,7 @@ QWidget* TForm_diss::buildListingPage() {
   blackText(SynEdit2);
   SynEdit2->setGutter(0, false);
   SynEdit2->viewport()->setCursor(Qt::PointingHandCursor);
-  SynAnySyn2 = new korv::DissHighlighter(SynEdit2->document());
+  SynAnySyn1 = new korv::DissHighlighter(SynEdit2->document());
   SynEdit2->setPlainText("Preview:");
 
   Splitter3->addWidget(SynEdit1);
@@ -560,9 +556,8 @@ void DISASSEMBLEALL() {
   PASS5(w->scanFields());
   w->setProgress(40);
   // The navigation bar is drawn here once it exists.
-  const QStringList lines =
-      BUILDLISTING(w->RadioButton6->isChecked(), w->RadioButton8->isChecked(), w->RadioButton10->isChecked());
-  w->showListing(lines);
+  w->showListing(std::make_shared<const korv::TextLines>(
+      BUILDLISTING(w->RadioButton6->isChecked(), w->RadioButton8->isChecked(), w->RadioButton10->isChecked())));
   w->setProgress(50);
   UPDATESEARCHLISTDISPLAY();
   w->Button2->setEnabled(true);
@@ -570,13 +565,7 @@ void DISASSEMBLEALL() {
   w->SynEdit1->setEnabled(true);
 }
 
-void TForm_diss::showListing(const QStringList& lines) {
-  // One assignment of the whole text to the document; the lines are coloured as they come
-  // into view, and the caret and the view start at the first line.
-  SynEdit1->document()->setPlainText(lines.join(u'\n'));
-  SynEdit1->moveCaretToLine(0);
-  SynColouring->colourVisible();
-}
+void TForm_diss::showListing(std::shared_ptr<const korv::TextLines> listing) { SynEdit1->setListing(std::move(listing)); }
 
 void UPDATESEARCHLISTDISPLAY() {
   TForm_diss* w = Form_diss;

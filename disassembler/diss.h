@@ -22,12 +22,15 @@
 #include <QWidget>
 
 #include "disassembler/engine.h"
+#include <memory>
+
+#include "platform/listingview.h"
 #include "platform/maskedit.h"
+#include "platform/textlines.h"
 #include "platform/textpane.h"
 
 namespace korv {
 class DissHighlighter;
-class LazyColouring;
 }
 
 // The exclude list: one address range a line, read by the decoder at every run.
@@ -127,12 +130,10 @@ class TForm_diss : public QWidget {
   QWidget* Panel2;
   QLabel* Image1;  // navigation bar picture
   QSplitter* Splitter3;
-  korv::TextPane* SynEdit1;  // listing
-  korv::TextPane* SynEdit2;  // preview
-  korv::TextPane* SynMemo1;  // hidden scratch text
-  korv::DissHighlighter* SynAnySyn1;
-  korv::DissHighlighter* SynAnySyn2;  // the same colouring on the preview's document
-  korv::LazyColouring* SynColouring;  // colours the listing's lines as they come into view
+  korv::ListingView* SynEdit1;  // listing: paints the lines in view from the listing's line index
+  korv::TextPane* SynEdit2;     // preview
+  korv::TextPane* SynMemo1;     // hidden scratch text
+  korv::DissHighlighter* SynAnySyn1;  // the colouring of the preview; the listing uses its colourRuns
 
   // The listing's pop-up menu.
   QMenu* PopupMenu2;
@@ -208,8 +209,9 @@ class TForm_diss : public QWidget {
   void refillExcludeBox();
   // The texts of the scan fields, for the scans.
   TSCANFIELDS scanFields() const;
-  // Puts the built listing into the listing pane, replacing its whole text.
-  void showListing(const QStringList& lines);
+  // Puts the built listing into the listing pane, replacing its whole text; the caret and the
+  // view start at the first line.
+  void showListing(std::shared_ptr<const korv::TextLines> listing);
 
  private:
   void buildLayout();

@@ -1,12 +1,9 @@
 #include "disassembler/diss_highlighter.h"
 
 #include <QColor>
-#include <QEvent>
 #include <QFont>
-#include <QTextBlock>
 #include <QTextDocument>
 
-#include "platform/textpane.h"
 
 namespace korv {
 
@@ -25,12 +22,7 @@ bool sameIgnoringCase(QStringView word, const char* upper) {
 }
 }  // namespace
 
-DissHighlighter::DissHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
-  keyFormat_.setFontWeight(QFont::Bold);
-  keyFormat_.setForeground(QColor(0x00, 0x80, 0x00));
-  constFormat_.setFontWeight(QFont::Bold);
-  constFormat_.setForeground(QColor(0xFF, 0x80, 0x00));
-}
+DissHighlighter::DissHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
 
 int DissHighlighter::wordKind(QStringView word) {
   // Only words of 2, 3 and 7 characters can be in the lists; the length test keeps the
@@ -51,6 +43,18 @@ int DissHighlighter::wordKind(QStringView word) {
 }
 
 void DissHighlighter::highlightBlock(const QString& text) {
+  std::vector<ColourRun> runs;
+  colourRuns(text, runs);
+  for (const ColourRun& r : runs) {
+    QTextCharFormat f;
+    f.setForeground(r.colour);
+    if (r.bold) f.setFontWeight(QFont::Bold);
+    setFormat(static_cast<int>(r.start), static_cast<int>(r.length), f);
+  }
+}
+
+void DissHighlighter::colourRuns(QStringView text, std::vector<ColourRun>& runs) {
+  static const QColor green(0x00, 0x80, 0x00), orange(0xFF, 0x80, 0x00);
   const qsizetype n = text.size();
   qsizetype i = 0;
   while (i < n) {
@@ -58,52 +62,10 @@ void DissHighlighter::highlightBlock(const QString& text) {
     const qsizetype start = i;
     while (i < n && isWordChar(text[i])) ++i;
     if (i > start) {
-      const int kind = wordKind(QStringView(text).mid(start, i - start));
-      if (kind == 1)
-        setFormat(static_cast<int>(start), static_cast<int>(i - start), keyFormat_);
-      else if (kind == 2)
-        setFormat(static_cast<int>(start), static_cast<int>(i - start), constFormat_);
+      const int kind = wordKind(text.mid(start, i - start));
+      if (kind != 0) runs.push_back({start, i - start, kind == 1 ? green : orange, true});
     }
   }
-}
-
-LazyColouring::LazyColouring(TextPane* pane, DissHighlighter* highlighter)
-    : QObject(pane), pane_(pane), highlighter_(highlighter) {
-  QTextDocument* doc = pane->document();
-  // The highlighter colours nothing by itself any more; this object asks it line by line.
-  QObject::disconnect(doc, &QTextDocument::contentsChange, highlighter, nullptr);
-  connect(doc, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-    if (colouring_ || (removed == 0 && added == 0)) return;
-    coloured_.clear();
-  });
-  pane->viewport()->installEventFilter(this);
-}
-
-void LazyColouring::colourVisible() {
-  if (colouring_) return;
-  colouring_ = true;
-  QTextDocument* doc = pane_->document();
-  const int count = doc->blockCount();
-  if (static_cast<int>(coloured_.size()) != count) coloured_.assign(static_cast<std::size_t>(count), false);
-  const int height = pane_->viewport()->height();
-  for (int i = qMax(0, pane_->firstVisibleLine()); i < count; ++i) {
-    const QRectF r = pane_->lineRect(i);
-    if (r.isNull() || r.top() > height) break;
-    if (coloured_[static_cast<std::size_t>(i)]) continue;
-    coloured_[static_cast<std::size_t>(i)] = true;
-    highlighter_->rehighlightBlock(doc->findBlockByNumber(i));
-  }
-  colouring_ = false;
-}
-
-bool LazyColouring::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  // While the pane is being destroyed its viewport still gets events; the pane is then no
-  // longer a text pane, and nothing is coloured.
-  if ((type == QEvent::Paint || type == QEvent::Resize) && qobject_cast<TextPane*>(static_cast<QObject*>(pane_)) &&
-      watched == pane_->viewport())
-    colourVisible();
-  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace korv

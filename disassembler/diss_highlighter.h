@@ -7,11 +7,11 @@
 #include <QTextCharFormat>
 #include <vector>
 
+#include "platform/listingview.h"
+
 class QTextDocument;
 
 namespace korv {
-
-class TextPane;
 
 class DissHighlighter : public QSyntaxHighlighter {
   Q_OBJECT
@@ -20,34 +20,11 @@ class DissHighlighter : public QSyntaxHighlighter {
 
   // Which list a word belongs to: 0 none, 1 key word (OK), 2 constant or object.
   static int wordKind(QStringView word);
+  // The same colouring as pieces of a line, for the listing view.
+  static void colourRuns(QStringView line, std::vector<ColourRun>& runs);
 
  protected:
   void highlightBlock(const QString& text) override;
-
- private:
-  QTextCharFormat keyFormat_;
-  QTextCharFormat constFormat_;
-};
-
-// Colours a long read-only pane line by line as lines come into view, instead of all lines at
-// every change of the text: a listing of 65,000 lines is assigned in one go and only the
-// few dozen lines on screen are coloured. Must be set up while the pane's document is empty.
-class LazyColouring : public QObject {
-  Q_OBJECT
- public:
-  LazyColouring(TextPane* pane, DissHighlighter* highlighter);
-
-  // Colours the lines in view that are not coloured yet.
-  void colourVisible();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  TextPane* pane_;
-  DissHighlighter* highlighter_;
-  std::vector<bool> coloured_;  // by line number, for the current text
-  bool colouring_ = false;
 };
 
 }  // namespace korv

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/base.h"
+#include "platform/textlines.h"
 
 // ---- Opcode table -------------------------------------------------------------------------
 
@@ -99,10 +100,10 @@ int32_t PASS5(const TSCANFIELDS& fields);
 
 // ---- Listing ------------------------------------------------------------------------------
 
-// Builds the listing text from the entries and references of the run, and writes SLISTFROM
-// and SLISTTO of every reference. `makeBlaBla`: 'Autoadd Comments:' Yes; `beautyLines`:
+// Builds the listing from the entries and references of the run, as one text with its line
+// index, and writes SLISTFROM and SLISTTO (line numbers counted from 1) of every reference. `makeBlaBla`: 'Autoadd Comments:' Yes; `beautyLines`:
 // 'Insert Beauty Blanklines:' Yes; `concatBadBytes`: 'CONCAT Bad Bytes' Yes.
-QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes);
+korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes);
 
 // The separator line of the listing.
 inline const QString LISTINGSEPARATOR = QStringLiteral("//------------------------------");

@@ -1,8 +1,7 @@
 // The listing text: label blocks above every target, entry lines, joined data lines, comments
 // from the comment table and separators after returns.
+#include <algorithm>
 #include <array>
-#include <cstring>
-#include <new>
 #include <vector>
 
 #include "disassembler/engine.h"
@@ -103,91 +102,6 @@ class RefChains {
   std::vector<int32_t>& next_;
 };
 
-// Collects the listing's lines. The characters of all built lines go into one block that
-// the lines share (each line is a view into it with its own terminating zero), so a listing
-// of some 65,000 lines costs one allocation instead of one per line. Label and separator
-// lines are shared with their texts.
-class LineBuilder {
- public:
-  explicit LineBuilder(qsizetype estimate) {
-    lines().clear();
-    allocate(std::max<qsizetype>(estimate, 1024));
-  }
-  ~LineBuilder() {
-    if (header_) QTypedArrayData<char16_t>::deallocate(header_);
-  }
-  LineBuilder(const LineBuilder&) = delete;
-  LineBuilder& operator=(const LineBuilder&) = delete;
-
-  qsizetype count() const { return static_cast<qsizetype>(lines().size()); }
-  qsizetype used() const { return used_; }
-  void addShared(const QString& text) { lines().push_back({&text, 0, 0}); }
-  void begin() { start_ = used_; }
-  void put(QStringView text) {
-    const qsizetype n = text.size();
-    if (used_ + n >= capacity_) grow(n);
-    const char16_t* from = text.utf16();
-    char16_t* to = block_ + used_;
-    for (qsizetype i = 0; i < n; ++i) to[i] = from[i];
-    used_ += n;
-  }
-  void put(char16_t ch) {
-    if (used_ + 1 >= capacity_) grow(1);
-    block_[used_++] = ch;
-  }
-  void end() {
-    put(char16_t(0));
-    lines().push_back({nullptr, start_, used_ - 1 - start_});
-  }
-
-  QStringList finish() {
-    QStringList out;
-    out.reserve(count());
-    qsizetype built = 0;
-    for (const Line& l : lines()) built += l.shared ? 0 : 1;
-    // One reference per built line: the block goes when the last of them goes.
-    if (built > 0) header_->ref_.fetchAndAddRelaxed(static_cast<int>(built - 1));
-    for (const Line& l : lines()) {
-      if (l.shared)
-        out.append(*l.shared);
-      else
-        out.append(QString(QStringPrivate(header_, block_ + l.start, l.length)));
-    }
-    if (built > 0) header_ = nullptr;  // owned by the lines now
-    lines().clear();
-    return out;
-  }
-
- private:
-  struct Line {
-    const QString* shared;
-    qsizetype start, length;
-  };
-  // The line table is kept from run to run.
-  static std::vector<Line>& lines() {
-    static std::vector<Line> l;
-    return l;
-  }
-  void allocate(qsizetype capacity) {
-    auto allocated = QTypedArrayData<char16_t>::allocate(capacity);
-    if (!allocated.first) throw std::bad_alloc();
-    header_ = allocated.first;
-    block_ = allocated.second;
-    capacity_ = capacity;
-  }
-  void grow(qsizetype more) {
-    QTypedArrayData<char16_t>* old = header_;
-    const char16_t* oldBlock = block_;
-    allocate(std::max(capacity_ * 2, used_ + more + 1024));
-    std::memcpy(block_, oldBlock, static_cast<std::size_t>(used_) * sizeof(char16_t));
-    QTypedArrayData<char16_t>::deallocate(old);
-  }
-
-  QTypedArrayData<char16_t>* header_ = nullptr;
-  char16_t* block_ = nullptr;
-  qsizetype capacity_ = 0, used_ = 0, start_ = 0;
-};
-
 // Whether the text holds "RTI", "RTS", "JMP $EA31", "JMP $EA7B" or "JMP $EA81": one look at
 // each "R" and "J" instead of five searches.
 bool endsARoutine(QStringView ass) {
@@ -206,13 +120,16 @@ bool endsARoutine(QStringView ass) {
 
 }  // namespace
 
-QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes) {
+korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes) {
   const long idn = std::min<long>(IDN, INTERNALDISS.high);
   const long refs = std::max<long>(std::min<long>(IDNREF - 1, INTERNALREF.high), 0);
   if (idn <= 1) return {};
-  // The block is sized after the last listing, with some room to spare.
+  // The text is sized after the last listing, with some room to spare, so that it is built
+  // without growing.
   static qsizetype lastSize = 0;
-  LineBuilder lines(std::max<qsizetype>(lastSize + lastSize / 8, idn * 40));
+  static int lastLines = 0;
+  korv::TextLines lines;
+  lines.reserve(std::max<qsizetype>(lastSize + lastSize / 8, idn * 40), std::max<int>(lastLines + lastLines / 8, static_cast<int>(idn)));
   static std::vector<int32_t> toHead, toNext, fromHead, fromNext;
   const RefChains toEntry(toHead, toNext, idn, refs, true);
   const RefChains fromEntry(fromHead, fromNext, idn, refs, false);
@@ -226,12 +143,12 @@ QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes)
   auto labelBlock = [&](long entry) {
     for (int32_t j = toEntry.first(entry); j != 0; j = toEntry.next(j)) {
       if (!blockOpen && !afterReturn) {
-        lines.addShared(LISTINGSEPARATOR);
+        lines.addLine(LISTINGSEPARATOR);
         blockOpen = true;
       }
       if (afterReturn) blockOpen = true;
-      lines.addShared(INTERNALREF[j].REFLABEL);
-      INTERNALREF[j].SLISTTO = static_cast<int32_t>(lines.count());
+      lines.addLine(INTERNALREF[j].REFLABEL);
+      INTERNALREF[j].SLISTTO = lines.count();
     }
   };
 
@@ -247,56 +164,57 @@ QStringList BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBytes)
         labelBlock(i + k);
       }
     }
-    if (blockOpen && i > 2) lines.addShared(LISTINGSEPARATOR);
+    if (blockOpen && i > 2) lines.addLine(LISTINGSEPARATOR);
 
     if (joined) {
       // Address, twelve blanks, ".byte " and up to eight "$hh" joined by commas.
-      lines.begin();
-      lines.put(e.MEMORYADDRESS);
-      lines.put(u"            .byte ");
+      lines.beginLine();
+      lines.append(e.MEMORYADDRESS);
+      lines.append(u"            .byte ");
       long k = 1;
       for (;; ++k) {
-        lines.put(u'$');
+        lines.append(u'$');
         for (QChar c : INTERNALDISS[i + k - 1].MONITOR)
-          if (c != u' ') lines.put(c.unicode());
+          if (c != u' ') lines.append(c);
         if (i > idn - 10 || INTERNALDISS[i + k].IDTYPE == 3 || k == 8) break;
-        lines.put(u',');
+        lines.append(u',');
       }
-      lines.end();
+      lines.endLine();
       afterReturn = false;
       i += k;
       continue;
     }
 
-    lines.begin();
-    lines.put(e.MEMORYADDRESS);
-    lines.put(TWO);
-    lines.put(e.MONITOR);
-    lines.put(TWO);
+    lines.beginLine();
+    lines.append(e.MEMORYADDRESS);
+    lines.append(TWO);
+    lines.append(e.MONITOR);
+    lines.append(TWO);
     if (e.REFERENCETYPE == 0) {
-      lines.put(e.ASS);
+      lines.append(e.ASS);
       if (makeBlaBla && e.BYTEAMOUNT == 3) {
         const QStringView comment = comments.description(QStringView(e.ASS).mid(4, 5), joinedComments);
         if (!comment.isNull()) {
-          lines.put(QStringView(COMMENT_LEAD));
-          lines.put(comment);
+          lines.append(QStringView(COMMENT_LEAD));
+          lines.append(comment);
         }
       }
     } else {
-      lines.put(QStringView(e.ASS).left(3));
-      lines.put(u' ');
-      lines.put(e.ALTERASS);
+      lines.append(QStringView(e.ASS).left(3));
+      lines.append(u' ');
+      lines.append(e.ALTERASS);
     }
-    lines.end();
+    lines.endLine();
     afterReturn = false;
     for (int32_t j = fromEntry.first(i); j != 0; j = fromEntry.next(j))
-      INTERNALREF[j].SLISTFROM = static_cast<int32_t>(lines.count());
+      INTERNALREF[j].SLISTFROM = lines.count();
     if (beautyLines && endsARoutine(e.ASS)) {
-      lines.addShared(LISTINGSEPARATOR);
+      lines.addLine(LISTINGSEPARATOR);
       afterReturn = true;
     }
     ++i;
   }
-  lastSize = lines.used();
-  return lines.finish();
+  lastSize = lines.text().size();
+  lastLines = lines.count();
+  return lines;
 }

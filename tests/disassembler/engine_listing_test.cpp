@@ -10,7 +10,7 @@ const QString BLANKS25 = QString(25, ' ');
 
 QStringList run(bool comments = true, bool beauty = true, bool concat = true) {
   judge();
-  return BUILDLISTING(comments, beauty, concat);
+  return BUILDLISTING(comments, beauty, concat).toStringList();
 }
 
 // The lines from the one that begins with `first` on.
@@ -111,7 +111,7 @@ TEST(EngineListing, JamTargetInsideAJoinedRun) {
   const QStringList lines = from(run(), "$1FFF", 5);
   EXPECT_EQ(lines, (QStringList{"$1FFF  EA        NOP ", SEP, "L_JSR_($2003)_($2008) JAM", SEP,
                                 "$2000            .byte $02,$02,$02,$02,$02,$02,$02,$02"}));
-  const QStringList all = BUILDLISTING(true, true, true);
+  const QStringList all = BUILDLISTING(true, true, true).toStringList();
   EXPECT_EQ(all[INTERNALREF[1].SLISTTO - 1], "L_JSR_($2003)_($2008) JAM");
 }
 
@@ -120,7 +120,7 @@ TEST(EngineListing, TwoReferencesToOneEntry) {
   const QStringList lines = from(run(), "L_", 5);
   EXPECT_EQ(lines, (QStringList{"L_JSR_($1000)_($1001) OK", "L_JMP_($1000)_($1004) OK", SEP,
                                 "$1000  EA        NOP ", "$1001  20 00 10  JSR L_JSR_($1000)_($1001) OK"}));
-  const QStringList all = BUILDLISTING(true, true, true);
+  const QStringList all = BUILDLISTING(true, true, true).toStringList();
   const qsizetype first = all.indexOf("L_JSR_($1000)_($1001) OK");
   EXPECT_EQ(all[first - 1], SEP);
   EXPECT_NE(all[first - 2], SEP);
@@ -149,7 +149,7 @@ TEST(EngineListing, BeautySeparators) {
                                 "$1003  20 31 EA  JSR L_JSR_($EA31)_($1003) OK", "$1006  40        RTI ", SEP,
                                 "$1007  EA        NOP ",
                                 "$1008  4C 81 EA  JMP $EA81" + BLANKS25 + "// Restore A/X/Y and End IRQ"}));
-  EXPECT_EQ(from(BUILDLISTING(true, true, true), "$1008", 2)[1], SEP);
+  EXPECT_EQ(from(BUILDLISTING(true, true, true).toStringList(), "$1008", 2)[1], SEP);
 }
 
 TEST(EngineListing, Comments) {
@@ -230,7 +230,7 @@ TEST(EngineListing, LinesAreIndependentTexts) {
     kept = lines[at + 2];
   }
   // A line outlives the list it came from, and a new listing does not touch it.
-  const QStringList again = BUILDLISTING(true, true, true);
+  const QStringList again = BUILDLISTING(true, true, true).toStringList();
   EXPECT_EQ(kept, "$100B  60        RTS ");
   kept.append('!');
   EXPECT_EQ(kept, "$100B  60        RTS !");

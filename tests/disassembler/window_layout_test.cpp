@@ -181,13 +181,13 @@ TEST_F(DissLayoutTest, ListingPageAndPanes) {
   EXPECT_EQ(f->Splitter3->widget(0), f->SynEdit1);
   EXPECT_EQ(f->Splitter3->widget(1), f->SynEdit2);
 
-  TextPane* l = f->SynEdit1;
-  EXPECT_EQ(l->lines(), QStringList({"???"}));
-  EXPECT_TRUE(l->isReadOnly());
+  ListingView* l = f->SynEdit1;
+  EXPECT_EQ(l->lines().toStringList(), QStringList({"???"}));
   EXPECT_FALSE(l->isEnabled());
   EXPECT_EQ(l->gutterWidth(), 124);
-  EXPECT_FALSE(l->showsLineNumbers());
   EXPECT_EQ(l->gutterColor(), QColor(Qt::white));
+  EXPECT_EQ(l->fontSize(), 9);
+  EXPECT_EQ(l->rowHeight(), 16);
   EXPECT_EQ(l->font().pixelSize(), 12);
   EXPECT_TRUE(QFontInfo(l->font()).fixedPitch());
   EXPECT_EQ(l->palette().color(QPalette::Text), QColor(Qt::black));
@@ -290,7 +290,16 @@ TEST(DissHighlighter, WordsOfTheListsOnly) {
       {"$0810  4C 00 10  JMP L_JMP_($1000)_($0810) OK // JAM", {{43, 2, green, true}, {49, 3, orange, true}}},
       {"", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(spansOf(c.line), c.spans) << c.line;
+  for (const Case& c : cases) {
+    EXPECT_EQ(spansOf(c.line), c.spans) << c.line;
+    // The listing view colours the same pieces in the same colours.
+    std::vector<ColourRun> runs;
+    DissHighlighter::colourRuns(QString(c.line), runs);
+    std::vector<Span> viewSpans;
+    for (const ColourRun& r : runs)
+      viewSpans.push_back({static_cast<int>(r.start), static_cast<int>(r.length), r.colour.rgb() & 0xFFFFFF, r.bold});
+    EXPECT_EQ(viewSpans, c.spans) << c.line;
+  }
 }
 
 TEST_F(DissLayoutTest, ContextMenusOpenWhereTheyBelong) {

@@ -3,8 +3,7 @@
 #include <QAbstractItemView>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
+#include <QImage>
 
 #include "core/base.h"
 #include "disassembler/diss.h"
@@ -46,7 +45,7 @@ class DissRunTest : public WindowsTest {
     for (int i = 0; i < Form_diss->ListBox1->count(); ++i) out << Form_diss->ListBox1->item(i)->text();
     return out;
   }
-  QStringList listing() const { return Form_diss->SynEdit1->lines(); }
+  QStringList listing() const { return Form_diss->SynEdit1->lines().toStringList(); }
   TempDir dir;
   int loads = 0;
 };
@@ -78,7 +77,7 @@ TEST_F(DissRunTest, DisassembleShowsTheListing) {
   EXPECT_TRUE(lines.contains("$201A  8D 20 D0  STA $D020 "));
   EXPECT_TRUE(lines.contains("$2023  60        RTS "));
   // The pane holds exactly the engine's listing for the options shown.
-  EXPECT_EQ(lines, BUILDLISTING(false, true, true));
+  EXPECT_EQ(lines, BUILDLISTING(false, true, true).toStringList());
   // A second run replaces the whole text.
   disassemble();
   EXPECT_EQ(listing(), lines);
@@ -105,7 +104,7 @@ TEST_F(DissRunTest, OptionsOnThePageReachTheRun) {
     c.concat->setChecked(true);
     disassemble();
     const QStringList lines = listing();
-    EXPECT_EQ(lines, BUILDLISTING(c.c, c.b, c.j));
+    EXPECT_EQ(lines, BUILDLISTING(c.c, c.b, c.j).toStringList());
     bool commented = false;
     for (const QString& l : lines) commented |= l.startsWith("$201A  8D 20 D0  STA $D020 " + QString(25, ' ') + "// ");
     EXPECT_EQ(commented, c.c);
@@ -193,7 +192,7 @@ TEST_F(DissRunTest, RejectedScanFieldStopsOnlyTheScans) {
   EXPECT_EQ(ui->messages, QStringList({"Please enter a valid memory address."}));
   EXPECT_EQ(shown(), QStringList({"$201D_JSR $1000"}));
   EXPECT_EQ(Form_diss->ProgressBar1->value(), 50);
-  EXPECT_EQ(listing(), BUILDLISTING(false, true, true));
+  EXPECT_EQ(listing(), BUILDLISTING(false, true, true).toStringList());
   onlyScan();
   EXPECT_EQ(ui->messages.size(), 2);
   EXPECT_EQ(ui->messages[1], "Please enter a valid memory address.");
@@ -244,28 +243,30 @@ TEST_F(DissRunTest, DamagedExcludeLineEndsEveryRunUntilDeleted) {
 
 TEST_F(DissRunTest, ListingIsColouredWhereItIsShown) {
   // A JSR to itself at $2020, judged once its trap box is off, gives the label
-  // L_JSR_($2020)_($2020) OK above its line.
+  // L_JSR_($2020)_($2020) OK above its line; its "OK" is painted bold green.
   loadPrg(0x2018, kProgram);
   Form_diss->CheckBox1->setChecked(false);
   disassemble();
   Form_diss->PageControl1->setCurrentWidget(Form_diss->TabSheet2);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form_diss));
-  TextPane* pane = Form_diss->SynEdit1;
+  ListingView* pane = Form_diss->SynEdit1;
   const QStringList lines = listing();
   const int label = static_cast<int>(lines.indexOf(QRegularExpression("^L_JSR_.* OK$")));
   ASSERT_GE(label, 0);
-  auto formatsOf = [pane](int line) { return pane->document()->findBlockByNumber(line).layout()->formats(); };
-  pane->moveCaretToLine(label);
-  pane->repaint();
-  const QList<QTextLayout::FormatRange> f = formatsOf(label);
-  ASSERT_EQ(f.size(), 1);
-  EXPECT_EQ(f[0].start, lines[label].size() - 2);
-  EXPECT_EQ(f[0].length, 2);
-  EXPECT_EQ(f[0].format.foreground().color(), QColor(0x00, 0x80, 0x00));
-  EXPECT_EQ(f[0].format.fontWeight(), QFont::Bold);
-  // A new run colours the new text again where it is shown.
+  auto greenPixels = [pane](int row) {
+    const QImage shot = pane->viewport()->grab().toImage();
+    int n = 0;
+    for (int y = row * pane->rowHeight(); y < (row + 1) * pane->rowHeight() && y < shot.height(); ++y)
+      for (int x = pane->gutterWidth(); x < shot.width(); ++x) n += (shot.pixel(x, y) & 0xFFFFFF) == 0x008000;
+    return n;
+  };
+  pane->setTopLine(label);
+  ASSERT_EQ(pane->topLine(), label);
+  EXPECT_GT(greenPixels(0), 10);
+  EXPECT_EQ(greenPixels(1), 0);  // the entry line below has no word of the lists
+  // A new run shows the new text, coloured where it is shown.
   disassemble();
-  pane->moveCaretToLine(label);
-  pane->repaint();
-  EXPECT_EQ(formatsOf(label).size(), 1);
+  EXPECT_EQ(pane->topLine(), 0);
+  pane->setTopLine(label);
+  EXPECT_GT(greenPixels(0), 10);
 }

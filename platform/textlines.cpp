@@ -1,0 +1,57 @@
+#include "platform/textlines.h"
+
+#include <algorithm>
+
+namespace korv {
+
+TextLines TextLines::fromText(QStringView text) {
+  TextLines t;
+  if (text.isEmpty()) return t;
+  t.text_.reserve(text.size());
+  qsizetype from = 0;
+  while (true) {
+    const qsizetype lf = text.indexOf(u'\n', from);
+    QStringView piece = text.mid(from, (lf < 0 ? text.size() : lf) - from);
+    if (lf >= 0 && piece.endsWith(u'\r')) piece.chop(1);
+    t.addLine(piece);
+    if (lf < 0) break;
+    from = lf + 1;
+  }
+  return t;
+}
+
+TextLines TextLines::fromLines(const QStringList& lines) {
+  TextLines t;
+  qsizetype n = 0;
+  for (const QString& l : lines) n += l.size() + 1;
+  t.reserve(n, static_cast<int>(lines.size()));
+  for (const QString& l : lines) t.addLine(l);
+  return t;
+}
+
+QStringList TextLines::toStringList() const {
+  QStringList out;
+  out.reserve(count());
+  for (int i = 0; i < count(); ++i) out.append(lineText(i));
+  return out;
+}
+
+void TextLines::reserve(qsizetype characters, int lines) {
+  text_.reserve(characters);
+  starts_.reserve(static_cast<std::size_t>(std::max(lines, 0)));
+}
+
+void TextLines::beginLine() {
+  if (open_ >= 0) endLine();
+  if (!starts_.empty()) text_.append(u'\n');
+  open_ = text_.size();
+  starts_.push_back(open_);
+}
+
+void TextLines::endLine() {
+  if (open_ < 0) return;
+  maxLength_ = std::max(maxLength_, text_.size() - open_);
+  open_ = -1;
+}
+
+}  // namespace korv

@@ -1,0 +1,63 @@
+#pragma once
+// A long text of lines held as one contiguous text and a table of line starts: a line is a
+// view into the text, so a listing of 65,000 lines costs two allocations and reading line n is
+// one lookup. Lines are separated by LF in the text, so a run of whole lines is one piece of it.
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <vector>
+
+namespace korv {
+
+class TextLines {
+ public:
+  TextLines() = default;
+  // The lines of a text split at LF (a CR before the LF is dropped); an empty text has no
+  // line. A text that ends with LF has an empty last line, as in an editor.
+  static TextLines fromText(QStringView text);
+  static TextLines fromLines(const QStringList& lines);
+
+  int count() const { return static_cast<int>(starts_.size()); }
+  bool isEmpty() const { return starts_.empty(); }
+  // Line `index`, counted from 0; an empty view for an index outside the lines.
+  QStringView line(int index) const {
+    if (index < 0 || index >= count()) return {};
+    const qsizetype from = starts_[static_cast<std::size_t>(index)];
+    return QStringView(text_).mid(from, end(index) - from);
+  }
+  QString lineText(int index) const { return line(index).toString(); }
+  qsizetype lineLength(int index) const { return line(index).size(); }
+  // The whole text, lines joined by LF.
+  const QString& text() const { return text_; }
+  // Offset of the first character of line `index` in text(); 0 outside the lines.
+  qsizetype lineStart(int index) const {
+    return index >= 0 && index < count() ? starts_[static_cast<std::size_t>(index)] : 0;
+  }
+  // The length of the longest line.
+  qsizetype maxLength() const { return maxLength_; }
+  QStringList toStringList() const;
+  bool operator==(const TextLines& other) const { return text_ == other.text_ && starts_ == other.starts_; }
+
+  // Building line by line: begin a line, append its pieces, end it.
+  void reserve(qsizetype characters, int lines);
+  void beginLine();
+  void append(QStringView piece) { text_.append(piece); }
+  void append(QChar c) { text_.append(c); }
+  void endLine();
+  void addLine(QStringView line) {
+    beginLine();
+    append(line);
+    endLine();
+  }
+
+ private:
+  qsizetype end(int index) const {
+    return index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] - 1 : text_.size();
+  }
+  QString text_;
+  std::vector<qsizetype> starts_;
+  qsizetype maxLength_ = 0;
+  qsizetype open_ = -1;  // start of the line being built, -1 when none is open
+};
+
+}  // namespace korv
