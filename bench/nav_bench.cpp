@@ -16,7 +16,7 @@ using namespace korv;
 
 namespace {
 
-QStringList gListing;
+TextLines gListing;
 
 void prepare() {
   korv::bench::buildCodeImage();
@@ -30,8 +30,8 @@ void prepare() {
 
 // An address whose line stands near the end of the listing.
 QString nearTheEnd() {
-  for (qsizetype i = gListing.size() - 40; i > 0; --i)
-    if (gListing[i].startsWith('$')) return gListing[i].left(5);
+  for (int i = gListing.count() - 40; i > 0; --i)
+    if (gListing.line(i).startsWith(u'$')) return gListing.line(i).left(5).toString();
   return "$FF00";
 }
 
@@ -60,7 +60,7 @@ QImage arrows() { return arrowPicture(arrowView()); }
 void BM_SearchNearTheEnd(benchmark::State& state) {
   const QString t = nearTheEnd();
   for (auto _ : state) benchmark::DoNotOptimize(locateLine(t, linesOf(gListing)));
-  state.counters["lines"] = static_cast<double>(gListing.size());
+  state.counters["lines"] = static_cast<double>(gListing.count());
 }
 BENCHMARK(BM_SearchNearTheEnd)->Unit(benchmark::kMicrosecond);
 
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   timeFirst("search, not found", [] { benchmark::DoNotOptimize(searchMissing()); });
   timeFirst("bar with markers", [] { benchmark::DoNotOptimize(barWithMarkers().constBits()); });
   timeFirst("arrow picture", [] { benchmark::DoNotOptimize(arrows().constBits()); });
-  std::printf("listing lines: %lld, entries: %d, references: %d\n", static_cast<long long>(gListing.size()), IDN - 1,
+  std::printf("listing lines: %lld, entries: %d, references: %d\n", static_cast<long long>(gListing.count()), IDN - 1,
               IDNREF - 1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -19,6 +19,10 @@ LineSource linesOf(const QStringList& lines) {
   return {static_cast<int32_t>(lines.size()), [&lines](int32_t i) { return QStringView(lines[i]); }};
 }
 
+LineSource linesOf(const TextLines& lines) {
+  return {static_cast<int32_t>(lines.count()), [&lines](int32_t i) { return lines.line(i); }};
+}
+
 namespace {
 
 constexpr int kKeyLength = 5;    // the address text at the start of a line

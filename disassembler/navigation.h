@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/textlines.h"
+
 namespace korv {
 
 // ---- Address search and listing position ---------------------------------------------
@@ -23,6 +25,7 @@ struct LineSource {
   std::function<QStringView(int32_t)> at;
 };
 LineSource linesOf(const QStringList& lines);
+LineSource linesOf(const TextLines& lines);
 
 // The line that holds the address text `t`: the first line from index 1 on whose first five
 // characters equal `t` with case ignored; failing that, from the last line up to index 1, the
