@@ -1,16 +1,21 @@
-// Navigation on a full 64 KB listing of realistic code: the address search (found near the end,
-// and not found at all, which runs the whole second pass), the navigation bar with its markers
-// and the jump arrows' picture. The first call of each in a fresh process is timed apart and
-// printed before the warm figures.
+// Navigation on a full 64 KB listing of realistic code: one navigation step in the shown
+// disassembler window (RAMJUMPER to an address near the end: search, bar, markers, window
+// repaint, arrows, all painted), the address search (found near the end, and not found at all,
+// which runs the whole second pass), the navigation bar with its markers and the jump arrows.
+// The first call of each in a fresh process is timed apart and printed before the warm figures.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "bench/code_image.h"
+#include "core/unit1.h"
+#include "disassembler/diss.h"
 #include "disassembler/engine.h"
 #include "disassembler/navigation.h"
+#include "platform/hexconv.h"
+#include "platform/ui.h"
 
 using namespace korv;
 
@@ -18,14 +23,18 @@ namespace {
 
 TextLines gListing;
 
+// The code image disassembled in the shown window, with the listing page in front; the
+// listing as the window shows it.
 void prepare() {
   korv::bench::buildCodeImage();
-  OPCODEFILLER();
-  COMMENTFILLER();
-  PASS1({});
-  PASS2(true, true);
-  PASS4(true, false, QString());
-  gListing = BUILDLISTING(true, true, true);
+  IGNORELIST.clear();
+  Form_diss->RadioButton6->setChecked(true);  // comments on
+  Form_diss->resize(798, 525);
+  Form_diss->show();
+  Form_diss->Button1->click();
+  Form_diss->PageControl1->setCurrentWidget(Form_diss->TabSheet2);
+  QCoreApplication::processEvents();
+  gListing = Form_diss->SynEdit1->lines();
 }
 
 // An address whose line stands near the end of the listing.
@@ -46,6 +55,8 @@ ArrowView arrowView() {
   return v;
 }
 
+QString gNearEnd, gNearEnd2;
+
 int32_t searchFound() { return locateLine(nearTheEnd(), linesOf(gListing)); }
 // A text that no line begins with and that no line holds: both passes run over every line.
 int32_t searchMissing() { return locateLine("$10010", linesOf(gListing)); }
@@ -56,6 +67,38 @@ QImage barWithMarkers() {
   return pic;
 }
 QImage arrows() { return arrowPicture(arrowView()); }
+
+// One navigation step, alternating between two addresses near the end so that every step
+// moves the listing.
+void navigationStep() {
+  static bool other = false;
+  other = !other;
+  RAMJUMPER(1, 0, other ? gNearEnd : gNearEnd2);
+}
+void BM_NavigationStep(benchmark::State& state) {
+  for (auto _ : state) navigationStep();
+  state.counters["lines"] = static_cast<double>(gListing.count());
+}
+BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMillisecond);
+
+void BM_BarAndMarkersInTheWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    BITDRAW();
+    TRIANGLEDRAW();
+  }
+}
+BENCHMARK(BM_BarAndMarkersInTheWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_GutterDrawInTheWindow(benchmark::State& state) {
+  for (auto _ : state) GUTTERDRAW();
+}
+BENCHMARK(BM_GutterDrawInTheWindow)->Unit(benchmark::kMicrosecond);
+
+// The window's repaint alone, the largest part of a step.
+void BM_WindowRepaint(benchmark::State& state) {
+  for (auto _ : state) Form_diss->repaint();
+}
+BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_SearchNearTheEnd(benchmark::State& state) {
   const QString t = nearTheEnd();
@@ -92,8 +135,14 @@ void timeFirst(const char* what, F f) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  korv::Application app(argc, argv);
+  CREATE_ALL_WINDOWS();
   prepare();
+  gNearEnd = nearTheEnd();
+  gNearEnd2 = "$" + intToHex(positionValue(gNearEnd) - 0x100, 4);
+  timeFirst("navigation step", [] { navigationStep(); });
+  timeFirst("BITDRAW + TRIANGLEDRAW", [] { BITDRAW(); TRIANGLEDRAW(); });
+  timeFirst("GUTTERDRAW", [] { GUTTERDRAW(); });
   timeFirst("search, found", [] { benchmark::DoNotOptimize(searchFound()); });
   timeFirst("search, not found", [] { benchmark::DoNotOptimize(searchMissing()); });
   timeFirst("bar with markers", [] { benchmark::DoNotOptimize(barWithMarkers().constBits()); });
@@ -103,5 +152,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  DESTROY_ALL_WINDOWS();
   return 0;
 }
