@@ -85,6 +85,26 @@ class NavWindow : public WindowsTest {
 
 QRgb rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
+// The paints of the bar and of the listing's surface, in order, with what the bar showed then.
+class PaintLog : public QObject {
+ public:
+  struct Paint {
+    QObject* widget;
+    QRect rect;
+    QRgb barAtPosition;  // the bar's picture at the position marker's inside
+  };
+  std::vector<Paint> paints;
+  int column = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      paints.push_back({watched, static_cast<QPaintEvent*>(event)->rect(),
+                        rgb(Form_diss->Image1->pixmap().toImage(), column, 3)});
+    return false;
+  }
+};
+
 struct JumpCase {
   const char* address;
   const char* line;  // the start of the line expected to be found; empty for none
@@ -118,6 +138,35 @@ INSTANTIATE_TEST_SUITE_P(Listing, Jumps,
                                            JumpCase{"$0803", "$0800"},      // inside a joined line
                                            JumpCase{"$0003", ""},           // only the first line
                                            JumpCase{"$0000", ""}));
+
+TEST_F(NavWindow, PositionRedrawOrder) {
+  loadAndRun();
+  RAMJUMPER(1, 0, "$1000");
+  PaintLog log;
+  log.column = 0x1800 / 128;
+  Form_diss->Image1->installEventFilter(&log);
+  view()->viewport()->installEventFilter(&log);
+  RAMJUMPER(1, 0, "$1800");
+  Form_diss->Image1->removeEventFilter(&log);
+  view()->viewport()->removeEventFilter(&log);
+  // The window repaints with the new bar and markers: the bar paints once, showing the
+  // position marker already, and the listing's whole surface paints; then the arrows are drawn
+  // over the gutter alone.
+  ASSERT_GE(log.paints.size(), 3u);
+  int bar = -1, surface = -1;
+  for (std::size_t i = 0; i < log.paints.size(); ++i) {
+    if (log.paints[i].widget == Form_diss->Image1 && bar < 0) bar = static_cast<int>(i);
+    if (log.paints[i].widget == view()->viewport() && log.paints[i].rect == view()->viewport()->rect())
+      surface = static_cast<int>(i);
+  }
+  ASSERT_GE(bar, 0);
+  ASSERT_GE(surface, 0);
+  EXPECT_EQ(log.paints[static_cast<std::size_t>(bar)].barAtPosition, 0x00FFFFu);
+  const PaintLog::Paint& last = log.paints.back();
+  EXPECT_EQ(last.widget, view()->viewport());
+  EXPECT_EQ(last.rect, view()->gutterRect());
+  EXPECT_LT(surface, static_cast<int>(log.paints.size()) - 1);
+}
 
 TEST_F(NavWindow, RamJumperByNumber) {
   loadAndRun();
@@ -407,6 +456,61 @@ TEST_F(NavWindow, NaviColorsRedrawTheBarAndLeaveThePanes) {
   Form_diss->ComboBox3Change();
   EXPECT_EQ(NAVICOLOR1, 0x4F4F2Fu);
   EXPECT_EQ(bar(), b);
+}
+
+TEST_F(NavWindow, EveryThemeRowLandsWhereItBelongs) {
+  loadAndRun();
+  RAMJUMPER(1, 0, "$1003");
+  for (int i = 0; i < kDisThemeCount; ++i) {
+    const QImage picture = bar();
+    choose(Form_diss->ComboBox2, i);
+    const DisTheme* t = disTheme(i);
+    const QColor background = QColor::fromRgb(t->background), text = QColor::fromRgb(t->text);
+    EXPECT_EQ(view()->gutterColor(), background) << t->name;
+    for (QWidget* w : std::initializer_list<QWidget*>{view(), Form_diss->SynEdit2, Form_diss->ListBox1}) {
+      EXPECT_EQ(w->palette().color(QPalette::Base), background) << t->name;
+      EXPECT_EQ(w->palette().color(QPalette::Text), text) << t->name;
+    }
+    EXPECT_EQ(GROUNDCOLOR, t->background) << t->name;
+    EXPECT_EQ(LINECOLOR, t->line) << t->name;
+    EXPECT_EQ(bar(), picture) << t->name;
+    // The next arrows take the colours: JMP $1010 at $1000, its label line in view too.
+    const int from = lineOf("$1000");
+    view()->setTopLine(from - 2);
+    GUTTERDRAW();
+    const QImage g = gutter();
+    const int y = (from - view()->topLine()) * view()->rowHeight() + view()->rowHeight() / 2;
+    EXPECT_EQ(rgb(g, 60, 1), t->background) << t->name;
+    EXPECT_EQ(rgb(g, 114, y), t->line) << t->name;
+  }
+  for (int i = 0; i < kNaviThemeCount; ++i) {
+    const QPalette pane = view()->palette();
+    const QImage arrows = gutter();
+    choose(Form_diss->ComboBox3, i);
+    const NaviTheme* t = naviTheme(i);
+    const QImage b = bar();
+    EXPECT_EQ(rgb(b, 40, 20), t->from128) << t->name;  // code
+    EXPECT_EQ(rgb(b, 100, 20), 0x000000u) << t->name;  // not loaded
+    EXPECT_EQ(rgb(b, 32, 3), 0x00FFFFu) << t->name;    // the position marker at $1003
+    EXPECT_EQ(view()->palette(), pane) << t->name;
+    EXPECT_EQ(gutter(), arrows) << t->name;
+  }
+}
+
+TEST_F(NavWindow, BarClicksFarOutsideTheBar) {
+  loadAndRun();
+  RAMJUMPER(1, 0, "$1800");
+  const int top = view()->topLine();
+  for (int column : {-1, -5000, 100000}) {
+    Form_diss->Image1Click(column);
+    EXPECT_EQ(NAVIBITMAP, barClickPosition(column));
+    EXPECT_EQ(view()->topLine(), top) << column;  // no line holds such an address
+  }
+  // Just right of the bar: $10000, found on the line of $FFFF, the address below it.
+  Form_diss->Image1Click(512);
+  EXPECT_EQ(NAVIBITMAP, "$10000");
+  expectPlaced(lineOf("$FFFF"));
+  EXPECT_TRUE(ui->errors.isEmpty());
 }
 
 TEST_F(NavWindow, NaviColorsBeforeTheFirstRun) {
