@@ -162,12 +162,10 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
       }
       if (clear) add(CLEARSCREEN_LIST);
       // Characters 6 to 9 against the address digits; for the usual shape ("LDA $hhhh...")
-      // and a shared address text that is a comparison of the two numbers.
-      const int32_t own = sharedAddress(e.MEMORYADDRESS);
-      const bool self = p == 4 && own >= 0
-                            ? operand == own
-                            : e.ASS.size() >= 9 && e.MEMORYADDRESS.size() >= 5 &&
-                                  QStringView(e.ASS).mid(5, 4) == QStringView(e.MEMORYADDRESS).mid(1, 4);
+      // that is a comparison of the operand with the entry's address.
+      const bool self = p == 4 ? operand == e.address
+                               : e.ASS.size() >= 9 && e.MEMORYADDRESS.size() >= 5 &&
+                                     QStringView(e.ASS).mid(5, 4) == QStringView(e.MEMORYADDRESS).mid(1, 4);
       if (self) add(SELFJUMP_LIST);
     }
     if (snatchSnippets && i > 3 && i < last - 80 && e.IDTYPE == 3 && e.REFERENCEFROM == 0) {
@@ -244,8 +242,7 @@ int32_t PASS5(const TSCANFIELDS& fields) {
   const long last = std::min<long>(IDN - 1, INTERNALDISS.high);
   for (long i = 1; i <= last; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
-    const int32_t a = entryAddress(e.MEMORYADDRESS, false);
-    if (a < 0) continue;
+    const int32_t a = e.address & 0xFFFF;
     if (sequences && cover[static_cast<std::size_t>(a)] == 0) cover[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
     if (e.IDTYPE != 3) continue;
     for (int n = 0; n < 3; ++n) {

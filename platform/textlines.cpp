@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/largepages.h"
+
 namespace korv {
 
 TextLines TextLines::fromText(QStringView text) {
@@ -39,6 +41,9 @@ QStringList TextLines::toStringList() const {
 void TextLines::reserve(qsizetype characters, int lines) {
   text_.reserve(characters);
   starts_.reserve(static_cast<std::size_t>(std::max(lines, 0)));
+  // A long text is written page after page right away: large pages spare most of the faults.
+  adviseLargePages(text_.constData(), static_cast<std::size_t>(text_.capacity()) * sizeof(QChar));
+  adviseLargePages(starts_.data(), starts_.capacity() * sizeof(qsizetype));
 }
 
 void TextLines::beginLine() {

@@ -1,0 +1,23 @@
+#include "platform/largepages.h"
+
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace korv {
+
+void adviseLargePages(const void* begin, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t LARGE = std::uintptr_t(2) << 20;  // the usual large page: 2 MB
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + LARGE - 1) & ~(LARGE - 1);
+  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(LARGE - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);  // advice only
+#else
+  (void)begin;
+  (void)bytes;
+#endif
+}
+
+}  // namespace korv
