@@ -101,16 +101,21 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
   const long idn = std::min<long>(IDN, INTERNALDISS.high);
   const long refs = std::max<long>(std::min<long>(IDNREF - 1, INTERNALREF.high), 0);
   if (idn <= 1) return {};
-  // The text is sized after the last listing, with room to spare, so that it is built without
-  // growing; rounded to whole megabytes, so that one run after another asks for the same block
-  // and the memory given back by the last one serves the next.
-  static qsizetype lastSize = 0;
-  static int lastLines = 0;
-  constexpr qsizetype STEP = qsizetype(1) << 19;  // characters: 1 MB
-  const qsizetype wanted = std::max<qsizetype>(lastSize + lastSize / 8, idn * 48 + refs * 80);
+  // The text is sized from the entries before it is built (an upper bound a little above the
+  // real size), so that it is built without growing; rounded to half megabytes, so that one
+  // run after another mostly asks for the same block and the memory given back by the last
+  // one serves the next.
+  qsizetype wanted = 0;
+  for (long i = 1; i < idn; ++i) {
+    const TDISSENTRY& e = INTERNALDISS[i];
+    wanted += 18 + std::max<qsizetype>(e.ASS.size(), 4 + e.ALTERASS.size());
+    if (makeBlaBla && e.BYTEAMOUNT == 3) wanted += 28 + 48;  // the longest comments are shorter
+    if (beautyLines && endsARoutine(e.ASS)) wanted += 33;
+  }
+  for (long j = 1; j <= refs; ++j) wanted += INTERNALREF[j].REFLABEL.size() + 1 + 2 * 33;
+  constexpr qsizetype STEP = qsizetype(1) << 18;  // characters: half a megabyte
   korv::TextLines lines;
-  lines.reserve((wanted + STEP - 1) / STEP * STEP,
-                std::max<int>(lastLines + lastLines / 8, static_cast<int>(idn + 3 * refs)));
+  lines.reserve((wanted + STEP - 1) / STEP * STEP, static_cast<int>(idn + 3 * refs));
   static std::vector<int32_t> toHead, toNext, fromHead, fromNext;
   const RefChains toEntry(toHead, toNext, idn, refs, true);
   const RefChains fromEntry(fromHead, fromNext, idn, refs, false);
@@ -194,7 +199,5 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     }
     ++i;
   }
-  lastSize = lines.text().size();
-  lastLines = lines.count();
   return lines;
 }

@@ -36,6 +36,11 @@ class TextLines {
   // The length of the longest line.
   qsizetype maxLength() const { return maxLength_; }
   QStringList toStringList() const;
+  // The memory the text and its index hold, reserved room included, in bytes.
+  std::size_t memoryBytes() const {
+    return sizeof(*this) + static_cast<std::size_t>(text_.capacity()) * sizeof(QChar) +
+           starts_.capacity() * sizeof(qsizetype);
+  }
   bool operator==(const TextLines& other) const { return text_ == other.text_ && starts_ == other.starts_; }
 
   // Building line by line: begin a line, append its pieces, end it.
