@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <chrono>
@@ -96,6 +97,11 @@ int child(int argc, char** argv, const std::string& what) {
     out["lines"] = Form_diss->SynEdit1->lineCount();
     DESTROY_ALL_WINDOWS();
   }
+  // How much of the memory the system gave as large pages.
+  QFile rollup("/proc/self/smaps_rollup");
+  if (rollup.open(QIODevice::ReadOnly))
+    for (const QByteArray& line : rollup.readAll().split('\n'))
+      if (line.startsWith("AnonHugePages:")) out["large_pages_kB"] = line.mid(14).trimmed().split(' ').value(0).toDouble();
   for (const auto& [k, v] : out) std::printf("%s=%.3f\n", k.c_str(), v);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "disassembler/enginetext.h"
 
+#include "platform/largepages.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -53,7 +55,88 @@ QString constantText(const char16_t* chars, qsizetype n) {
   return QString::fromRawData(reinterpret_cast<const QChar*>(chars), n);
 }
 
+// Texts of two-byte instructions, made when first asked for and then kept unchanged for the
+// rest of the program in static storage, so that entries refer to them like to the constant
+// tables above instead of each holding a copy. A cell is empty (its first character 0) until
+// made. Each opcode's texts are made from the template it first came with; a different
+// template for the same opcode gets no kept text, so no kept text ever changes.
+struct PairTexts {
+  static constexpr int WIDTH = 16;  // the longest template has 13 characters
+  char16_t monitor[65536 * 8];
+  char16_t operand[65536 * WIDTH];  // opcode * 256 + operand byte
+  char16_t branch[8 * 65536 * WIDTH];  // branch number * 65536 + target
+  char16_t templates[256][WIDTH];
+  uint8_t templateSize[256];
+};
+PairTexts pairTexts;  // static storage: starts zeroed, costs nothing until touched
+
+PairTexts& pairs() {
+  static const bool advised = [] {
+    adviseLargePages(&pairTexts, sizeof(pairTexts));
+    return true;
+  }();
+  (void)advised;
+  return pairTexts;
+}
+
+// Whether the opcode's kept texts are made from `tpl` (recording it on first use).
+bool keptTemplate(PairTexts& t, const QString& tpl, int opcode) {
+  if (tpl.isEmpty() || tpl.size() > PairTexts::WIDTH) return false;
+  char16_t* kept = t.templates[opcode];
+  const qsizetype n = tpl.size();
+  if (t.templateSize[opcode] == 0) {
+    for (qsizetype i = 0; i < n; ++i) kept[i] = tpl[i].unicode();
+    t.templateSize[opcode] = static_cast<uint8_t>(n);
+    return true;
+  }
+  return t.templateSize[opcode] == n && QStringView(kept, n) == tpl;
+}
+
+// The template with `count` digits written over it from its first F.
+void writeOperand(char16_t* d, const QString& tpl, const int* digits, int count) {
+  const qsizetype n = tpl.size();
+  for (qsizetype i = 0; i < n; ++i) d[i] = tpl[i].unicode();
+  const qsizetype p = tpl.indexOf(u'F');
+  if (p >= 0)
+    for (int i = 0; i < count && p + i < n; ++i) d[p + i] = hexDigit(digits[i]);
+}
+
 }  // namespace
+
+QString monitorText(int32_t byte, int32_t operand) {
+  PairTexts& t = pairs();
+  char16_t* m = t.monitor + (((byte & 0xFF) << 8) | (operand & 0xFF)) * 8;
+  if (m[0] == 0) {
+    const char16_t chars[8] = {hexDigit((byte >> 4) & 0xF), hexDigit(byte & 0xF), ' ', hexDigit((operand >> 4) & 0xF),
+                               hexDigit(operand & 0xF), ' ', ' ', ' '};
+    std::copy(chars, chars + 8, m);
+  }
+  return constantText(m, 8);
+}
+
+QString operandText(const QString& tpl, int32_t opcode, int32_t operand) {
+  PairTexts& t = pairs();
+  if (!keptTemplate(t, tpl, opcode & 0xFF)) return {};
+  char16_t* d = t.operand + (((opcode & 0xFF) << 8) | (operand & 0xFF)) * PairTexts::WIDTH;
+  if (d[0] == 0) {
+    const int digits[2] = {(operand >> 4) & 0xF, operand & 0xF};
+    writeOperand(d, tpl, digits, 2);
+  }
+  return constantText(d, tpl.size());
+}
+
+QString branchText(const QString& tpl, int32_t opcode, int32_t target) {
+  if ((opcode & 0x1F) != 0x10) return {};
+  PairTexts& t = pairs();
+  if (!keptTemplate(t, tpl, opcode & 0xFF)) return {};
+  const int branch = (opcode >> 5) & 7;
+  char16_t* d = t.branch + (static_cast<std::size_t>(branch) * 65536 + (target & 0xFFFF)) * PairTexts::WIDTH;
+  if (d[0] == 0) {
+    const int digits[4] = {(target >> 12) & 0xF, (target >> 8) & 0xF, (target >> 4) & 0xF, target & 0xF};
+    writeOperand(d, tpl, digits, 4);
+  }
+  return constantText(d, tpl.size());
+}
 
 QString addressText(int32_t address) { return constantText(ADDRESS_CHARS.c + (address & 0xFFFF) * 5, 5); }
 QString dataText(int32_t byte) { return constantText(BYTE_CHARS.data + (byte & 0xFF) * 9, 9); }

@@ -19,6 +19,16 @@ QString dataText(int32_t byte);
 // The byte in two upper-case hex digits and six blanks: the bytes column of a one-byte entry.
 QString monitorText(int32_t byte);
 
+// Texts of two-byte instructions, kept once made and shared like the texts above:
+// "hh lo" and three blanks, the bytes column;
+QString monitorText(int32_t byte, int32_t operand);
+// the template of a two-byte instruction that is no branch with the operand byte written over
+// its first two F digits;
+QString operandText(const QString& tpl, int32_t opcode, int32_t operand);
+// the template of a branch with the target's four digits written over its F digits.
+// Both give a null text for a template that cannot be kept (then the caller makes its own).
+QString branchText(const QString& tpl, int32_t opcode, int32_t target);
+
 inline char16_t hexDigitUpper(int v) { return static_cast<char16_t>(v < 10 ? '0' + v : 'A' + v - 10); }
 
 // Value of a hex digit in either case, -1 for any other character.

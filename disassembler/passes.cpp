@@ -97,8 +97,22 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   if (row.BYTES == 1) {
     share(e.MONITOR, monitorText(hh));
     share(e.ASS, row.OPTEXT);
-  } else {
-    const int32_t lo = MYC64BUFFER[k + 1];
+    if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
+    return;
+  }
+  const int32_t lo = MYC64BUFFER[k + 1];
+  if (row.BYTES == 2) {
+    // Two-byte texts repeat across the image: they are made once and shared.
+    const QString ass = isBranch(hh) ? branchText(row.OPTEXT, hh, (address + 2 + static_cast<int8_t>(lo)) & 0xFFFF)
+                                     : operandText(row.OPTEXT, hh, lo);
+    if (!ass.isNull()) {
+      share(e.MONITOR, monitorText(hh, lo));
+      share(e.ASS, ass);
+      if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
+      return;
+    }
+  }
+  {
     const int32_t hi = row.BYTES == 3 ? MYC64BUFFER[k + 2] : 0;
     const char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ',
                              hexDigitUpper(lo >> 4), hexDigitUpper(lo & 0xF), ' ',

@@ -20,6 +20,14 @@ TEST(EngineTexts, ConstantTexts) {
   copy.append("!");
   EXPECT_EQ(copy, "$X234!");
   EXPECT_EQ(addressText(0x1234), "$1234");
+  // Two-byte texts: made once, then the same characters every time.
+  EXPECT_EQ(monitorText(0xA9, 0x07), "A9 07   ");
+  EXPECT_EQ(operandText("LDA #$FF", 0xA9, 0x07), "LDA #$07");
+  EXPECT_EQ(operandText("LDA #$FF", 0xA9, 0x07).constData(), operandText("LDA #$FF", 0xA9, 0x07).constData());
+  EXPECT_TRUE(operandText("LDX #$FF", 0xA9, 0x07).isNull());  // another template for the opcode: not kept
+  EXPECT_EQ(operandText("LDA #$FF", 0xA9, 0x07), "LDA #$07");
+  EXPECT_EQ(branchText("BNE $FFFF ", 0xD0, 0x1234), "BNE $1234 ");
+  EXPECT_TRUE(branchText("LDA #$FF", 0xA9, 0x1234).isNull());  // no branch
   EXPECT_EQ(addressValue(u"$12ab", false), 0x12AB);
   EXPECT_EQ(addressValue(u"$12ab", true), -1);
 }
