@@ -110,7 +110,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     const TDISSENTRY& e = INTERNALDISS[i];
     wanted += 18 + std::max<qsizetype>(e.ASS.size(), 4 + e.ALTERASS.size());
     if (makeBlaBla && e.BYTEAMOUNT == 3) wanted += 28 + 48;  // the longest comments are shorter
-    if (beautyLines && endsARoutine(e.ASS)) wanted += 33;
+    if (beautyLines && e.IDTYPE == 3 && endsARoutine(e.ASS)) wanted += 33;
   }
   for (long j = 1; j <= refs; ++j) wanted += INTERNALREF[j].REFLABEL.size() + 1 + 2 * 33;
   constexpr qsizetype STEP = qsizetype(1) << 18;  // characters: half a megabyte
@@ -193,7 +193,8 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     afterReturn = false;
     for (int32_t j = fromEntry.first(i); j != 0; j = fromEntry.next(j))
       INTERNALREF[j].SLISTFROM = lines.count();
-    if (beautyLines && endsARoutine(e.ASS)) {
+    // A data entry's text, ".byte $" and two hex digits, holds none of the texts.
+    if (beautyLines && e.IDTYPE == 3 && endsARoutine(e.ASS)) {
       lines.addLine(LISTINGSEPARATOR);
       afterReturn = true;
     }
