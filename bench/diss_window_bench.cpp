@@ -2,7 +2,11 @@
 // pane of the shown window; and the pane alone taking a listing of that size.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "core/base.h"
@@ -70,8 +74,45 @@ void BM_ListingPaneTakesText(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
   state.counters["lines"] = static_cast<double>(lines->count());
+  // The memory of the listing against the size of its text (two bytes a character).
+  const double textBytes = static_cast<double>(lines->text().size()) * 2;
+  state.counters["text_MB"] = textBytes / 1e6;
+  state.counters["memory_per_text"] = static_cast<double>(lines->memoryBytes()) / textBytes;
 }
 BENCHMARK(BM_ListingPaneTakesText)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One Page Down in the full listing, from the key to the pane painted; the slowest step is
+// reported beside the mean. At the end of the listing the caret goes back to the top.
+void BM_PageDownPainted(benchmark::State& state) {
+  fillNops();
+  IGNORELIST.clear();
+  Form_diss->PageControl1->setCurrentWidget(Form_diss->TabSheet2);
+  Form_diss->show();
+  Form_diss->Button1->click();
+  QCoreApplication::processEvents();
+  korv::ListingView* view = Form_diss->SynEdit1;
+  view->setFocus();
+  view->moveCaretToLine(0);
+  double slowest = 0;
+  int over16 = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(view, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(view, &up);
+    view->viewport()->repaint();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(s);
+    slowest = std::max(slowest, s * 1000);
+    over16 += s > 0.016;
+    if (view->caretLine() >= view->lineCount() - 1) view->moveCaretToLine(0);
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["steps_over_16ms"] = over16;
+  state.counters["lines"] = view->lineCount();
+}
+BENCHMARK(BM_PageDownPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
 
 }  // namespace
 

@@ -24,6 +24,9 @@ struct TDISSENTRY {
   QString ASS;                // the instruction text or ".byte $hh"
   QString ALTERASS;           // the label text printed in place of the operand
   QString COMMENT;
+  // The address of the entry's first byte as a number, 0 to $FFFF, set by the decoder beside
+  // MEMORYADDRESS, so that the passes need not read it back from the text.
+  int32_t address = 0;
 };
 
 // One judged jump, call or branch.

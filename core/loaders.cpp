@@ -41,10 +41,109 @@ int64_t findC64Mem(const QByteArray& raw) {
 // A raw-buffer cell for reading module data: cells beyond the buffer read as zero.
 uint8_t rawCell(int64_t cell) { return MYBUFFER.inBounds(cell) ? MYBUFFER[cell] : 0; }
 
-// Name test over what the raw buffer holds now (the bytes just read and, behind them, what
-// earlier loads left).
-bool bufferNameAt(int64_t cell, const char* name) {
-  return nameAt(MYBUFFER.span(1, MYBUFFER.count), static_cast<int64_t>(MYBUFFER.count), cell, name);
+// Snapshot modules are read only from the first n cells, the bytes just read: whatever an
+// earlier, longer file left behind them belongs to no module of this one.
+uint8_t moduleCell(int64_t cell, int64_t n) { return cell >= 1 && cell <= n ? rawCell(cell) : 0; }
+
+bool moduleNameAt(int64_t cell, int64_t n, const char* name) {
+  const int64_t cells = std::min(n, static_cast<int64_t>(MYBUFFER.count));
+  return cells > 0 && nameAt(MYBUFFER.span(1, cells), cells, cell, name);
+}
+
+// A module whose whole name is `name`: its characters, then a NUL byte inside the bytes read.
+bool wholeNameAt(int64_t cell, int64_t n, const char* name) {
+  const int64_t end = cell + static_cast<int64_t>(std::strlen(name));
+  return moduleNameAt(cell, n, name) && end <= n && moduleCell(end, n) == 0;
+}
+
+uint32_t moduleLong(int64_t cell, int64_t n) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | moduleCell(cell + i, n);
+  return v;
+}
+
+// Module header, by offset from the first character of the name: a 16-byte name, the major
+// and minor version, and the module's size (header included), little-endian.
+constexpr int64_t MODULE_MAJOR = 16;
+constexpr int64_t MODULE_MINOR = 17;
+constexpr int64_t MODULE_SIZE = 18;
+
+bool versionAtLeast(int64_t module, int64_t n, int major, int minor) {
+  const int haveMajor = moduleCell(module + MODULE_MAJOR, n), haveMinor = moduleCell(module + MODULE_MINOR, n);
+  return haveMajor > major || (haveMajor == major && haveMinor >= minor);
+}
+
+// Where a module keeps the processor registers. From version 1.2 on the cycle counter before
+// them takes 8 bytes instead of 4.
+struct CpuOffsets {
+  int64_t a, x, y, pcLow, pcHigh;
+};
+constexpr CpuOffsets CPU_SHORT_CLOCK{26, 27, 28, 30, 31};
+constexpr CpuOffsets CPU_LONG_CLOCK{30, 31, 32, 34, 35};
+
+// Releases after 3.10 name the module MAINC64CPU.
+bool mainCpuAt(int64_t cell, int64_t n) {
+  return moduleNameAt(cell, n, "MAINCPU") || moduleNameAt(cell, n, "MAINC64CPU");
+}
+
+void readMainCpu(int64_t module, int64_t n) {
+  const CpuOffsets& o = versionAtLeast(module, n, 1, 2) ? CPU_LONG_CLOCK : CPU_SHORT_CLOCK;
+  VICE_AA = moduleCell(module + o.a, n);
+  VICE_AX = moduleCell(module + o.x, n);
+  VICE_AY = moduleCell(module + o.y, n);
+  VICE_PLOW = moduleCell(module + o.pcLow, n);
+  VICE_PHIGH = moduleCell(module + o.pcHigh, n);
+}
+
+// The C64's own CIAs only: the drive CIAs ("CIA1571D0", "CIA1581D0") begin with the same four
+// characters and come later in the file.
+bool c64CiaAt(int64_t cell, int64_t n, const char* name) { return wholeNameAt(cell, n, name); }
+
+constexpr int64_t CIA_REGISTERS = 22;
+
+void readCia(FixedArray<uint8_t, 1, 16>& regs, int64_t module, int64_t n) {
+  for (long k = 1; k <= 16; ++k) regs[k] = moduleCell(module + CIA_REGISTERS + k - 1, n);
+}
+
+// Two VIC-II emulations write a module named "VIC-II" with the same versions but different
+// layouts; the cycle-exact one is told by its size (or, after release 3.10, by its name
+// "VIC-IISC"), and every other module keeps the fast emulation's layout.
+struct VicOffsets {
+  int64_t colorRam, registers;
+};
+constexpr VicOffsets VIC_FAST{65, 1141};
+constexpr VicOffsets VIC_CYCLE_EXACT_11{779, 23};
+constexpr VicOffsets VIC_CYCLE_EXACT_13{783, 23};
+constexpr uint32_t VIC_CYCLE_EXACT_11_SIZE = 2073;
+// From version 1.3 on the module ends with a frame of w x (h + 4) bytes, w and h stored here.
+constexpr uint32_t VIC_CYCLE_EXACT_13_SIZE = 2093;
+constexpr int64_t VIC_CYCLE_EXACT_FRAME_W = 2081;
+constexpr int64_t VIC_CYCLE_EXACT_FRAME_H = 2085;
+
+// Whether size = base + w * (h + 4), without overflow for any stored w and h.
+bool sizeWithFrame(uint32_t size, uint32_t base, uint32_t w, uint32_t h) {
+  if (size < base) return false;
+  const uint64_t frame = size - base, rows = static_cast<uint64_t>(h) + 4;
+  if (w == 0) return frame == 0;
+  return frame % w == 0 && frame / w == rows;
+}
+
+const VicOffsets& vicOffsets(int64_t module, int64_t n) {
+  const int major = moduleCell(module + MODULE_MAJOR, n), minor = moduleCell(module + MODULE_MINOR, n);
+  const uint32_t size = moduleLong(module + MODULE_SIZE, n);
+  const bool from13 = versionAtLeast(module, n, 1, 3);
+  const bool cycleExact =
+      wholeNameAt(module, n, "VIC-IISC") || (major == 1 && minor == 1 && size == VIC_CYCLE_EXACT_11_SIZE) ||
+      (from13 && sizeWithFrame(size, VIC_CYCLE_EXACT_13_SIZE, moduleLong(module + VIC_CYCLE_EXACT_FRAME_W, n),
+                               moduleLong(module + VIC_CYCLE_EXACT_FRAME_H, n)));
+  if (!cycleExact) return VIC_FAST;
+  return from13 ? VIC_CYCLE_EXACT_13 : VIC_CYCLE_EXACT_11;
+}
+
+void readVicII(int64_t module, int64_t n) {
+  const VicOffsets& o = vicOffsets(module, n);
+  for (long k = 1; k <= 1024; ++k) VICE_VICII[k] = moduleCell(module + o.colorRam + k - 1, n);
+  for (long k = 1; k <= 48; ++k) VICE_VICII_BASE[k] = moduleCell(module + o.registers + k - 1, n);
 }
 
 void copyToBuffer(const QByteArray& data) {
@@ -128,33 +227,21 @@ void LOAD_VSF_BYTES(const QByteArray& data) {
 
   int64_t q = 256;
   for (int64_t c = 1; c <= 256; ++c) {
-    if (bufferNameAt(c, "MAINCPU")) {
+    if (mainCpuAt(c, n)) {
       q = c;
-      VICE_AA = rawCell(q + 26);
-      VICE_AX = rawCell(q + 27);
-      VICE_AY = rawCell(q + 28);
-      VICE_PLOW = rawCell(q + 30);
-      VICE_PHIGH = rawCell(q + 31);
+      readMainCpu(q, n);
       break;
     }
   }
 
   const int64_t s = q + 65535;
   const int64_t e = n - 100;
-  for (int64_t c = s + 1; c <= e + 1; ++c) {
-    if (bufferNameAt(c, "CIA1"))
-      for (long k = 1; k <= 16; ++k) VICE_CIA1[k] = rawCell(c + 22 + k - 1);
-  }
-  for (int64_t c = s; c <= e; ++c) {
-    if (bufferNameAt(c, "CIA2"))
-      for (long k = 1; k <= 16; ++k) VICE_CIA2[k] = rawCell(c + 22 + k - 1);
-  }
-  for (int64_t c = s; c <= e; ++c) {
-    if (bufferNameAt(c, "VIC-II")) {
-      for (long k = 1; k <= 1024; ++k) VICE_VICII[k] = rawCell(c + 65 + k - 1);
-      for (long k = 1; k <= 48; ++k) VICE_VICII_BASE[k] = rawCell(c + 1141 + k - 1);
-    }
-  }
+  for (int64_t c = s + 1; c <= e + 1; ++c)
+    if (c64CiaAt(c, n, "CIA1")) readCia(VICE_CIA1, c, n);
+  for (int64_t c = s; c <= e; ++c)
+    if (c64CiaAt(c, n, "CIA2")) readCia(VICE_CIA2, c, n);
+  for (int64_t c = s; c <= e; ++c)
+    if (moduleNameAt(c, n, "VIC-II")) readVicII(c, n);
   IAMVICE = 1;
 }
 

@@ -140,34 +140,26 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
         add(jam ? BRS_JAMLIST : BRS_PROLIST);
     }
     if (e.IDTYPE == 3 && e.BYTEAMOUNT == 3) {
+      // Every three-byte template holds one "$" and the four F digits, so the instruction
+      // text has exactly one "$" followed by four digits, and a register text (all begin
+      // with "$") can only occur as a prefix of those five characters: which tests hold
+      // depends on the digits alone.
       int32_t operand = 0;
       const qsizetype p = singleOperand(e.ASS, operand);
-      for (std::size_t t = 0; t < tests.size(); ++t) {
-        bool hit = false;
-        if (p >= 0) {
-          hit = (masks[static_cast<std::size_t>(operand)] >> t) & 1;
-        } else {
-          for (const char* text : tests[t].texts)
-            if (containsText(e.ASS, QString::fromLatin1(text))) hit = true;
-        }
-        if (hit) add(*tests[t].list);
+      if (p >= 0) {
+        for (std::size_t t = 0; t < tests.size(); ++t)
+          if ((masks[static_cast<std::size_t>(operand)] >> t) & 1) add(*tests[t].list);
+        // The call's text can only stand four characters before the "$".
+        bool clear = false;
+        if ((operand == 0xE544 || operand == 0xFF81) && p >= 4)
+          for (const QString& call : clearScreen) clear |= QStringView(e.ASS).mid(p - 4, 9) == call;
+        if (clear) add(CLEARSCREEN_LIST);
       }
-      bool clear = false;
-      for (const QString& call : clearScreen) {
-        // With a single "$" the call's text can only stand four characters before it, and
-        // only when the digits are the call's.
-        if (p >= 0 ? ((operand == 0xE544 || operand == 0xFF81) && p >= 4 && QStringView(e.ASS).mid(p - 4, 9) == call)
-                   : containsText(e.ASS, call))
-          clear = true;
-      }
-      if (clear) add(CLEARSCREEN_LIST);
       // Characters 6 to 9 against the address digits; for the usual shape ("LDA $hhhh...")
-      // and a shared address text that is a comparison of the two numbers.
-      const int32_t own = sharedAddress(e.MEMORYADDRESS);
-      const bool self = p == 4 && own >= 0
-                            ? operand == own
-                            : e.ASS.size() >= 9 && e.MEMORYADDRESS.size() >= 5 &&
-                                  QStringView(e.ASS).mid(5, 4) == QStringView(e.MEMORYADDRESS).mid(1, 4);
+      // that is a comparison of the operand with the entry's address.
+      const bool self = p == 4 ? operand == e.address
+                               : e.ASS.size() >= 9 && e.MEMORYADDRESS.size() >= 5 &&
+                                     QStringView(e.ASS).mid(5, 4) == QStringView(e.MEMORYADDRESS).mid(1, 4);
       if (self) add(SELFJUMP_LIST);
     }
     if (snatchSnippets && i > 3 && i < last - 80 && e.IDTYPE == 3 && e.REFERENCEFROM == 0) {
@@ -244,8 +236,7 @@ int32_t PASS5(const TSCANFIELDS& fields) {
   const long last = std::min<long>(IDN - 1, INTERNALDISS.high);
   for (long i = 1; i <= last; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
-    const int32_t a = entryAddress(e.MEMORYADDRESS, false);
-    if (a < 0) continue;
+    const int32_t a = e.address & 0xFFFF;
     if (sequences && cover[static_cast<std::size_t>(a)] == 0) cover[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
     if (e.IDTYPE != 3) continue;
     for (int n = 0; n < 3; ++n) {

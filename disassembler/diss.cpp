@@ -9,6 +9,7 @@
 #include "disassembler/diss_highlighter.h"
 #include "disassembler/engine.h"
 #include "disassembler/listingtools.h"
+#include "disassembler/navigation.h"
 #include "platform/ui.h"
 
 TForm_diss* Form_diss = nullptr;
@@ -159,6 +160,7 @@ void TForm_diss::buildLayout() {
   onSignal(MenuItem1, &QAction::triggered, this, [this] { MenuItem1Click(); });
   // The user's choice in the selector; setting the index from code does not count as one.
   onSignal(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+  connectNavigation();
 }
 
 QWidget* TForm_diss::buildOptionsPage() {
@@ -555,7 +557,7 @@ void DISASSEMBLEALL() {
   // A rejected scan field has shown its message; the run goes on all the same.
   PASS5(w->scanFields());
   w->setProgress(40);
-  // The navigation bar is drawn here once it exists.
+  BITDRAW();
   w->showListing(std::make_shared<const korv::TextLines>(
       BUILDLISTING(w->RadioButton6->isChecked(), w->RadioButton8->isChecked(), w->RadioButton10->isChecked())));
   w->setProgress(50);

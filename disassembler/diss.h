@@ -213,7 +213,16 @@ class TForm_diss : public QWidget {
   // view start at the first line.
   void showListing(std::shared_ptr<const korv::TextLines> listing);
 
+  // Navigation: the bar click at a pixel column of the bar, "Jump to Selection    ", the two
+  // colour themes and the font size (both spin edits).
+  void Image1Click(int32_t column);
+  void MenuItem2Click();
+  void ComboBox2Change();
+  void ComboBox3Change();
+  void SpinEdit1Change();
+
  private:
+  void connectNavigation();
   void buildLayout();
   QWidget* buildOptionsPage();
   QWidget* buildListingPage();

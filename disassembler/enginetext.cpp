@@ -1,7 +1,10 @@
 #include "disassembler/enginetext.h"
 
+#include "platform/largepages.h"
+
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -9,126 +12,145 @@ namespace korv::diss {
 
 namespace {
 
-// The characters live in static buffers that outlast every copy, so the strings can point at
-// them without holding heap memory of their own: copying such a string costs nothing.
-struct Texts {
-  std::vector<char16_t> addressChars = std::vector<char16_t>(65536 * 5);
-  std::vector<QString> addresses = std::vector<QString>(65536);
-  std::array<char16_t, 256 * 9> dataChars{};
-  std::array<QString, 256> datas;
-  std::array<char16_t, 256 * 8> monitorChars{};
-  std::array<QString, 256> monitors;
+constexpr char16_t hexDigit(int v) { return static_cast<char16_t>(v < 10 ? '0' + v : 'A' + v - 10); }
 
-  Texts() {
-    for (int a = 0; a < 65536; ++a) {
-      char16_t* p = addressChars.data() + a * 5;
-      p[0] = '$';
-      for (int i = 0; i < 4; ++i) p[1 + i] = hexDigitUpper((a >> (12 - 4 * i)) & 0xF);
-      addresses[a] = QString::fromRawData(reinterpret_cast<const QChar*>(p), 5);
-    }
-    for (int b = 0; b < 256; ++b) {
-      char16_t* d = dataChars.data() + b * 9;
-      const char* prefix = ".byte $";
-      for (int i = 0; i < 7; ++i) d[i] = static_cast<char16_t>(prefix[i]);
-      d[7] = hexDigitUpper(b >> 4);
-      d[8] = hexDigitUpper(b & 0xF);
-      datas[b] = QString::fromRawData(reinterpret_cast<const QChar*>(d), 9);
-      char16_t* m = monitorChars.data() + b * 8;
-      m[0] = hexDigitUpper(b >> 4);
-      m[1] = hexDigitUpper(b & 0xF);
-      for (int i = 2; i < 8; ++i) m[i] = ' ';
-      monitors[b] = QString::fromRawData(reinterpret_cast<const QChar*>(m), 8);
-    }
+// The characters are built by the compiler into the program's constant data: no run builds
+// them, and a text that refers to them costs neither an allocation nor a copy.
+struct AddressChars {
+  char16_t c[65536 * 5];
+};
+constexpr AddressChars makeAddressChars() {
+  AddressChars t{};
+  for (int a = 0; a < 65536; ++a) {
+    char16_t* p = t.c + a * 5;
+    p[0] = '$';
+    for (int i = 0; i < 4; ++i) p[1 + i] = hexDigit((a >> (12 - 4 * i)) & 0xF);
   }
-};
+  return t;
+}
+constexpr AddressChars ADDRESS_CHARS = makeAddressChars();
 
-const Texts& texts() {
-  static const Texts* const t = new Texts();  // kept to the end: entries point into it
-  return *t;
+struct ByteChars {
+  char16_t data[256 * 9];     // ".byte $hh"
+  char16_t monitor[256 * 8];  // "hh" and six blanks
+};
+constexpr ByteChars makeByteChars() {
+  ByteChars t{};
+  constexpr char16_t prefix[] = u".byte $";
+  for (int b = 0; b < 256; ++b) {
+    char16_t* d = t.data + b * 9;
+    for (int i = 0; i < 7; ++i) d[i] = prefix[i];
+    d[7] = hexDigit(b >> 4);
+    d[8] = hexDigit(b & 0xF);
+    char16_t* m = t.monitor + b * 8;
+    m[0] = hexDigit(b >> 4);
+    m[1] = hexDigit(b & 0xF);
+    for (int i = 2; i < 8; ++i) m[i] = ' ';
+  }
+  return t;
+}
+constexpr ByteChars BYTE_CHARS = makeByteChars();
+
+QString constantText(const char16_t* chars, qsizetype n) {
+  return QString::fromRawData(reinterpret_cast<const QChar*>(chars), n);
 }
 
-// Two-byte texts, made when first asked for and kept.
+// Texts of two-byte instructions, made when first asked for and then kept unchanged for the
+// rest of the program in static storage, so that entries refer to them like to the constant
+// tables above instead of each holding a copy. A cell is empty (its first character 0) until
+// made. Each opcode's texts are made from the template it first came with; a different
+// template for the same opcode gets no kept text, so no kept text ever changes.
 struct PairTexts {
-  static constexpr int WIDTH = 16;
-  std::vector<char16_t> monitorChars = std::vector<char16_t>(65536 * 8);
-  std::vector<QString> monitors = std::vector<QString>(65536);
-  std::vector<char16_t> operandChars = std::vector<char16_t>(65536 * WIDTH);
-  std::vector<QString> operands = std::vector<QString>(65536);
-  std::array<QString, 256> templates;  // the template each opcode's texts were made from
+  static constexpr int WIDTH = 16;  // the longest template has 13 characters
+  char16_t monitor[65536 * 8];
+  char16_t operand[65536 * WIDTH];  // opcode * 256 + operand byte
+  char16_t branch[8 * 65536 * WIDTH];  // branch number * 65536 + target
+  char16_t templates[256][WIDTH];
+  uint8_t templateSize[256];
 };
+PairTexts pairTexts;  // static storage: starts zeroed, costs nothing until touched
 
-PairTexts& pairTexts() {
-  static PairTexts* const t = new PairTexts();  // kept to the end: entries point into it
-  return *t;
+PairTexts& pairs() {
+  static const bool advised = [] {
+    adviseLargePages(&pairTexts, sizeof(pairTexts));
+    return true;
+  }();
+  (void)advised;
+  return pairTexts;
 }
 
-const QString NO_TEXT;
+// Whether the opcode's kept texts are made from `tpl` (recording it on first use).
+bool keptTemplate(PairTexts& t, const QString& tpl, int opcode) {
+  if (tpl.isEmpty() || tpl.size() > PairTexts::WIDTH) return false;
+  char16_t* kept = t.templates[opcode];
+  const qsizetype n = tpl.size();
+  if (t.templateSize[opcode] == 0) {
+    for (qsizetype i = 0; i < n; ++i) kept[i] = tpl[i].unicode();
+    t.templateSize[opcode] = static_cast<uint8_t>(n);
+    return true;
+  }
+  return t.templateSize[opcode] == n && QStringView(kept, n) == tpl;
+}
+
+// The template with `count` digits written over it from its first F.
+void writeOperand(char16_t* d, const QString& tpl, const int* digits, int count) {
+  const qsizetype n = tpl.size();
+  for (qsizetype i = 0; i < n; ++i) d[i] = tpl[i].unicode();
+  const qsizetype p = tpl.indexOf(u'F');
+  if (p >= 0)
+    for (int i = 0; i < count && p + i < n; ++i) d[p + i] = hexDigit(digits[i]);
+}
 
 }  // namespace
 
-const QString& monitorText(int32_t byte, int32_t operand) {
-  PairTexts& t = pairTexts();
-  const std::size_t key = static_cast<std::size_t>(((byte & 0xFF) << 8) | (operand & 0xFF));
-  QString& s = t.monitors[key];
-  if (s.isNull()) {
-    char16_t* m = t.monitorChars.data() + key * 8;
-    m[0] = hexDigitUpper((byte >> 4) & 0xF);
-    m[1] = hexDigitUpper(byte & 0xF);
-    m[2] = ' ';
-    m[3] = hexDigitUpper((operand >> 4) & 0xF);
-    m[4] = hexDigitUpper(operand & 0xF);
-    m[5] = m[6] = m[7] = ' ';
-    s = QString::fromRawData(reinterpret_cast<const QChar*>(m), 8);
+QString monitorText(int32_t byte, int32_t operand) {
+  PairTexts& t = pairs();
+  char16_t* m = t.monitor + (((byte & 0xFF) << 8) | (operand & 0xFF)) * 8;
+  if (m[0] == 0) {
+    const char16_t chars[8] = {hexDigit((byte >> 4) & 0xF), hexDigit(byte & 0xF), ' ', hexDigit((operand >> 4) & 0xF),
+                               hexDigit(operand & 0xF), ' ', ' ', ' '};
+    std::copy(chars, chars + 8, m);
   }
-  return s;
+  return constantText(m, 8);
 }
 
-const QString& operandText(const QString& tpl, int32_t opcode, int32_t operand) {
-  if (tpl.size() > PairTexts::WIDTH) return NO_TEXT;
-  PairTexts& t = pairTexts();
-  const std::size_t op = static_cast<std::size_t>(opcode & 0xFF);
-  if (t.templates[op].constData() != tpl.constData() || t.templates[op].size() != tpl.size()) {
-    // Another template for this opcode: the texts made from the old one no longer apply.
-    if (t.templates[op] != tpl)
-      for (std::size_t lo = 0; lo < 256; ++lo) t.operands[op * 256 + lo] = QString();
-    t.templates[op] = tpl;
+QString operandText(const QString& tpl, int32_t opcode, int32_t operand) {
+  PairTexts& t = pairs();
+  if (!keptTemplate(t, tpl, opcode & 0xFF)) return {};
+  char16_t* d = t.operand + (((opcode & 0xFF) << 8) | (operand & 0xFF)) * PairTexts::WIDTH;
+  if (d[0] == 0) {
+    const int digits[2] = {(operand >> 4) & 0xF, operand & 0xF};
+    writeOperand(d, tpl, digits, 2);
   }
-  const std::size_t key = op * 256 + static_cast<std::size_t>(operand & 0xFF);
-  QString& s = t.operands[key];
-  if (s.isNull()) {
-    char16_t* d = t.operandChars.data() + key * PairTexts::WIDTH;
-    const qsizetype n = tpl.size();
-    for (qsizetype i = 0; i < n; ++i) d[i] = tpl[i].unicode();
-    const qsizetype p = tpl.indexOf(u'F');
-    if (p >= 0 && p < n) d[p] = hexDigitUpper((operand >> 4) & 0xF);
-    if (p >= 0 && p + 1 < n) d[p + 1] = hexDigitUpper(operand & 0xF);
-    s = QString::fromRawData(reinterpret_cast<const QChar*>(d), n);
-  }
-  return s;
+  return constantText(d, tpl.size());
 }
 
-const QString& addressText(int32_t address) {
-  return texts().addresses.at(static_cast<std::size_t>(address));
-}
-int32_t sharedAddress(const QString& text) {
-  const char16_t* base = texts().addressChars.data();
-  const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
-  if (text.size() != 5 || p < base || p >= base + 65536 * 5) return -1;
-  const std::ptrdiff_t offset = p - base;
-  return offset % 5 == 0 ? static_cast<int32_t>(offset / 5) : -1;
+QString branchText(const QString& tpl, int32_t opcode, int32_t target) {
+  if ((opcode & 0x1F) != 0x10) return {};
+  PairTexts& t = pairs();
+  if (!keptTemplate(t, tpl, opcode & 0xFF)) return {};
+  const int branch = (opcode >> 5) & 7;
+  char16_t* d = t.branch + (static_cast<std::size_t>(branch) * 65536 + (target & 0xFFFF)) * PairTexts::WIDTH;
+  if (d[0] == 0) {
+    const int digits[4] = {(target >> 12) & 0xF, (target >> 8) & 0xF, (target >> 4) & 0xF, target & 0xF};
+    writeOperand(d, tpl, digits, 4);
+  }
+  return constantText(d, tpl.size());
 }
 
-const QString& dataText(int32_t byte) { return texts().datas.at(static_cast<std::size_t>(byte)); }
-const QString& monitorText(int32_t byte) {
-  return texts().monitors.at(static_cast<std::size_t>(byte));
-}
+QString addressText(int32_t address) { return constantText(ADDRESS_CHARS.c + (address & 0xFFFF) * 5, 5); }
+QString dataText(int32_t byte) { return constantText(BYTE_CHARS.data + (byte & 0xFF) * 9, 9); }
+QString monitorText(int32_t byte) { return constantText(BYTE_CHARS.monitor + (byte & 0xFF) * 8, 8); }
 
 std::vector<int32_t>& addressTable(int slot, int32_t fill) {
-  static std::vector<int32_t>* tables[4] = {};
+  static std::unique_ptr<std::vector<int32_t>> tables[4];
   if (slot < 0 || slot >= 4) throw std::out_of_range("address table slot");
-  if (!tables[slot]) tables[slot] = new std::vector<int32_t>(65536);  // kept to the end
-  std::fill(tables[slot]->begin(), tables[slot]->end(), fill);
-  return *tables[slot];
+  std::unique_ptr<std::vector<int32_t>>& t = tables[slot];
+  if (!t)
+    t = std::make_unique<std::vector<int32_t>>(65536, fill);
+  else
+    std::fill(t->begin(), t->end(), fill);
+  return *t;
 }
 
 }  // namespace korv::diss

@@ -1,6 +1,7 @@
 #pragma once
-// Texts the disassembler writes over and over (address texts, data bytes), built once and
-// shared by every entry that needs them, and quick readers for the address texts.
+// Texts the disassembler writes over and over (address texts, data bytes), held in constant
+// tables built by the compiler and shared by every entry that needs them, and quick readers
+// for address texts.
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -10,22 +11,23 @@
 
 namespace korv::diss {
 
-// "$" and the address in four upper-case hex digits, for 0 to $FFFF.
-const QString& addressText(int32_t address);
-// The address of a text that addressText gave out (or a copy of it), without reading its
-// characters; -1 for any other text.
-int32_t sharedAddress(const QString& text);
-
-// ".byte $" and the byte in two upper-case hex digits.
-const QString& dataText(int32_t byte);
+// "$" and the address in four upper-case hex digits, for 0 to $FFFF (taken modulo $10000).
+// The text refers to a constant table: making and copying it allocates nothing.
+QString addressText(int32_t address);
+// ".byte $" and the byte in two upper-case hex digits (byte modulo 256), likewise shared.
+QString dataText(int32_t byte);
 // The byte in two upper-case hex digits and six blanks: the bytes column of a one-byte entry.
-const QString& monitorText(int32_t byte);
+QString monitorText(int32_t byte);
 
-// "hh lo" and three blanks: the bytes column of a two-byte instruction.
-const QString& monitorText(int32_t byte, int32_t operand);
-// The template of a two-byte instruction that is no branch with its operand byte written over
-// the first two F digits; a null text when the template is too long to keep.
-const QString& operandText(const QString& tpl, int32_t opcode, int32_t operand);
+// Texts of two-byte instructions, kept once made and shared like the texts above:
+// "hh lo" and three blanks, the bytes column;
+QString monitorText(int32_t byte, int32_t operand);
+// the template of a two-byte instruction that is no branch with the operand byte written over
+// its first two F digits;
+QString operandText(const QString& tpl, int32_t opcode, int32_t operand);
+// the template of a branch with the target's four digits written over its F digits.
+// Both give a null text for a template that cannot be kept (then the caller makes its own).
+QString branchText(const QString& tpl, int32_t opcode, int32_t target);
 
 inline char16_t hexDigitUpper(int v) { return static_cast<char16_t>(v < 10 ? '0' + v : 'A' + v - 10); }
 
@@ -58,12 +60,6 @@ inline int32_t fourDigits(QStringView s, qsizetype from, bool upperOnly) {
 inline int32_t addressValue(QStringView s, bool upperOnly) {
   if (s.size() != 5 || s[0] != u'$') return -1;
   return fourDigits(s, 1, upperOnly);
-}
-
-// The same for an entry's address text, quick for the shared address texts.
-inline int32_t entryAddress(const QString& s, bool upperOnly) {
-  const int32_t a = sharedAddress(s);
-  return a >= 0 ? a : addressValue(s, upperOnly);
 }
 
 // Case-sensitive substring test for the short texts of the listing; an empty needle occurs
@@ -109,49 +105,10 @@ inline void setText(QString& text, const char16_t* chars, qsizetype n) {
   }
 }
 
-// Texts that share one block of characters, each with its own terminating zero: one
-// allocation for many short texts of a pass. The block goes when its last text goes. A text
-// that no longer fits is allocated on its own.
-class TextBlock {
- public:
-  explicit TextBlock(qsizetype capacity) {
-    if (capacity <= 0) return;
-    auto allocated = QTypedArrayData<char16_t>::allocate(capacity);
-    header_ = allocated.first;
-    block_ = allocated.second;
-    capacity_ = header_ ? capacity : 0;
-  }
-  ~TextBlock() {
-    if (header_ && !header_->deref()) QTypedArrayData<char16_t>::deallocate(header_);
-  }
-  TextBlock(const TextBlock&) = delete;
-  TextBlock& operator=(const TextBlock&) = delete;
-
-  QString add(std::initializer_list<QStringView> parts) {
-    qsizetype n = 0;
-    for (QStringView p : parts) n += p.size();
-    if (used_ + n + 1 > capacity_) return joinTexts(parts);
-    char16_t* start = block_ + used_;
-    char16_t* d = start;
-    for (QStringView p : parts) {
-      const char16_t* c = p.utf16();
-      for (qsizetype i = 0; i < p.size(); ++i) *d++ = c[i];
-    }
-    *d = 0;
-    used_ += n + 1;
-    header_->ref();
-    return QString(QStringPrivate(header_, start, n));
-  }
-
- private:
-  QTypedArrayData<char16_t>* header_ = nullptr;
-  char16_t* block_ = nullptr;
-  qsizetype capacity_ = 0, used_ = 0;
-};
-
-// A table with one cell per address, kept from call to call: a run needs several such tables,
-// and handing them back to the system each time would make every run fault them in anew.
-// Each caller owns its own table (`slot`); the cells are set to `fill`.
+// A table with one cell per address (65,536 cells), kept from call to call: a run needs
+// several such tables, and handing them back to the system each time would make every run
+// fault them in anew. Each caller owns its own table (`slot`, 0 to 3); the cells are set to
+// `fill`.
 std::vector<int32_t>& addressTable(int slot, int32_t fill);
 
 }  // namespace korv::diss

@@ -13,21 +13,16 @@ namespace {
 
 constexpr char16_t COMMENT_LEAD[] = u"                         // ";  // 25 blanks, "// "
 
-// Which comment row belongs to an operand address text. The table has one row per address,
-// so a direct index answers; should the rows ever hold a duplicate or an odd address text,
-// the line is compared against all rows in order instead, which gives the same answer.
+// Which comment row belongs to an operand address text. COMMENTFILLER writes one row per
+// address, so a direct index by address answers what comparing the text with every row in
+// order would; should a row repeat an address, its first row answers.
 class CommentIndex {
  public:
   CommentIndex() {
     pageOf_.fill(-1);
     for (long r = DISCOMMENT.low; r <= DISCOMMENT.high; ++r) {
-      const QString& rom = DISCOMMENT[r].DISROM;
-      if (rom.isEmpty()) continue;
-      const int32_t a = addressValue(rom, false);
-      if (a < 0 || row(a) >= 0) {
-        direct_ = false;
-        continue;
-      }
+      const int32_t a = addressValue(DISCOMMENT[r].DISROM, false);
+      if (a < 0 || row(a) >= 0) continue;
       int16_t& page = pageOf_[static_cast<std::size_t>(a >> 8)];
       if (page < 0) {
         page = static_cast<int16_t>(pages_.size());
@@ -38,31 +33,14 @@ class CommentIndex {
     }
   }
 
-  // The descriptions of the rows that have the operand text `key` as address: the row's own
-  // text in the usual case, where one row at most has it; joined with the lead otherwise.
-  QStringView description(QStringView key, QString& joined) const {
-    if (direct_) {
-      if (key.size() != 5 || key[0] != u'$') return {};
-      int32_t a = 0;
-      for (int i = 1; i < 5; ++i) {
-        const int h = hexValue(key[i].unicode());
-        if (h < 0) return {};
-        a = a * 16 + h;
-      }
-      const int32_t r = row(a);
-      if (r < 0) return {};
-      return DISCOMMENT[r].DISBLABLA;
-    }
-    joined.clear();
-    bool first = true;
-    for (long r = DISCOMMENT.low; r <= DISCOMMENT.high; ++r)
-      if (QStringView(DISCOMMENT[r].DISROM).compare(key, Qt::CaseInsensitive) == 0) {
-        if (!first) joined += QStringView(COMMENT_LEAD);
-        joined += DISCOMMENT[r].DISBLABLA;
-        first = false;
-      }
-    if (first) return {};
-    return joined;
+  // The description of the row whose address text is `key` ignoring case; a null view when
+  // no row has it.
+  QStringView description(QStringView key) const {
+    const int32_t a = addressValue(key, false);
+    if (a < 0) return {};
+    const int32_t r = row(a);
+    if (r < 0) return {};
+    return DISCOMMENT[r].DISBLABLA;
   }
 
  private:
@@ -73,7 +51,6 @@ class CommentIndex {
   }
   std::array<int16_t, 256> pageOf_;
   std::vector<std::array<int16_t, 256>> pages_;
-  bool direct_ = true;
 };
 
 // References grouped by an entry index, each group in reference order. The tables are kept
@@ -124,17 +101,25 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
   const long idn = std::min<long>(IDN, INTERNALDISS.high);
   const long refs = std::max<long>(std::min<long>(IDNREF - 1, INTERNALREF.high), 0);
   if (idn <= 1) return {};
-  // The text is sized after the last listing, with some room to spare, so that it is built
-  // without growing.
-  static qsizetype lastSize = 0;
-  static int lastLines = 0;
+  // The text is sized from the entries before it is built (an upper bound a little above the
+  // real size), so that it is built without growing; rounded to half megabytes, so that one
+  // run after another mostly asks for the same block and the memory given back by the last
+  // one serves the next.
+  qsizetype wanted = 0;
+  for (long i = 1; i < idn; ++i) {
+    const TDISSENTRY& e = INTERNALDISS[i];
+    wanted += 18 + std::max<qsizetype>(e.ASS.size(), 4 + e.ALTERASS.size());
+    if (makeBlaBla && e.BYTEAMOUNT == 3) wanted += 28 + 48;  // the longest comments are shorter
+    if (beautyLines && e.IDTYPE == 3 && endsARoutine(e.ASS)) wanted += 33;
+  }
+  for (long j = 1; j <= refs; ++j) wanted += INTERNALREF[j].REFLABEL.size() + 1 + 2 * 33;
+  constexpr qsizetype STEP = qsizetype(1) << 18;  // characters: half a megabyte
   korv::TextLines lines;
-  lines.reserve(std::max<qsizetype>(lastSize + lastSize / 8, idn * 40), std::max<int>(lastLines + lastLines / 8, static_cast<int>(idn)));
+  lines.reserve((wanted + STEP - 1) / STEP * STEP, static_cast<int>(idn + 3 * refs));
   static std::vector<int32_t> toHead, toNext, fromHead, fromNext;
   const RefChains toEntry(toHead, toNext, idn, refs, true);
   const RefChains fromEntry(fromHead, fromNext, idn, refs, false);
   const CommentIndex comments;
-  QString joinedComments;
   static const QStringView TWO = u"  ";
 
   bool blockOpen = false;    // a label block is open for the current entry
@@ -193,7 +178,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     if (e.REFERENCETYPE == 0) {
       lines.append(e.ASS);
       if (makeBlaBla && e.BYTEAMOUNT == 3) {
-        const QStringView comment = comments.description(QStringView(e.ASS).mid(4, 5), joinedComments);
+        const QStringView comment = comments.description(QStringView(e.ASS).mid(4, 5));
         if (!comment.isNull()) {
           lines.append(QStringView(COMMENT_LEAD));
           lines.append(comment);
@@ -208,13 +193,12 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     afterReturn = false;
     for (int32_t j = fromEntry.first(i); j != 0; j = fromEntry.next(j))
       INTERNALREF[j].SLISTFROM = lines.count();
-    if (beautyLines && endsARoutine(e.ASS)) {
+    // A data entry's text, ".byte $" and two hex digits, holds none of the texts.
+    if (beautyLines && e.IDTYPE == 3 && endsARoutine(e.ASS)) {
       lines.addLine(LISTINGSEPARATOR);
       afterReturn = true;
     }
     ++i;
   }
-  lastSize = lines.text().size();
-  lastLines = lines.count();
   return lines;
 }

@@ -6,6 +6,7 @@
 #include "disassembler/enginetext.h"
 #include "platform/errors.h"
 #include "platform/hexconv.h"
+#include "platform/largepages.h"
 
 using namespace korv::diss;
 
@@ -14,14 +15,16 @@ namespace {
 constexpr long CLEARED_ENTRIES = 70000;
 
 // Entries and references above these indexes are known to be cleared: only the disassembler
-// writes its tables, and it raises the marks whenever it writes higher. The first decode
-// clears the whole range, so anything in the tables before it is cleared as well.
-long entriesWritten = CLEARED_ENTRIES;
-long refsWritten = CLEARED_ENTRIES;
+// writes its tables, and it raises the marks whenever it writes higher. The tables start
+// cleared (static storage starts zeroed), so the first decode clears nothing: it would only
+// make the system hand out megabytes of untouched pages during the user's first run.
+long entriesWritten = 0;
+long refsWritten = 0;
 
 void clearEntry(TDISSENTRY& e) {
   e.ID = e.IDTYPE = e.ILLEGAL = e.OPCODE = e.BYTEAMOUNT = 0;
   e.REFERENCETO = e.REFERENCETYPE = e.REFERENCEFROM = 0;
+  e.address = 0;
   e.MYLABEL.clear();
   e.MEMORYADDRESS.clear();
   e.MONITOR.clear();
@@ -38,7 +41,7 @@ void clearRef(TDISREF& r) {
 // The eight branches: $10, $30, $50, $70, $90, $B0, $D0, $F0.
 inline bool isBranch(int32_t opcode) { return (opcode & 0x1F) == 0x10; }
 
-// Gives `text` the characters of a shared text; nothing to do when it holds them already.
+// Gives `text` the characters of a constant text; nothing to do when it holds them already.
 inline void share(QString& text, const QString& shared) {
   if (text.constData() != shared.constData() || text.size() != shared.size()) text = shared;
 }
@@ -59,10 +62,11 @@ std::array<int32_t, 256> opcodeRows(long lastRow) {
 // Writes every field of entry `e` (cleared fields included) for the byte at image cell k.
 // `kind` is 0 (not loaded), 2 (excluded) or -1 (decide by the opcode rows).
 void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<int32_t, 256>& rows,
-               bool markIllegal, TextBlock* texts) {
+               bool markIllegal) {
   const int32_t address = static_cast<int32_t>(k - 1);
   const int32_t hh = MYC64BUFFER[k];
   e.ID = index;
+  e.address = address;
   e.OPCODE = 0;
   e.BYTEAMOUNT = 1;
   e.REFERENCETO = e.REFERENCETYPE = e.REFERENCEFROM = 0;
@@ -90,31 +94,31 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   e.ILLEGAL = row.ILLEGAL;
   e.OPCODE = hh;
   e.BYTEAMOUNT = row.BYTES;
-  const QString* pair = nullptr;
-  if (row.BYTES == 2 && !isBranch(hh)) {
-    pair = &operandText(row.OPTEXT, hh, MYC64BUFFER[k + 1]);
-    if (pair->isNull()) pair = nullptr;
-  }
   if (row.BYTES == 1) {
     share(e.MONITOR, monitorText(hh));
     share(e.ASS, row.OPTEXT);
-  } else if (pair) {
+    if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
+    return;
+  }
+  const int32_t lo = MYC64BUFFER[k + 1];
+  if (row.BYTES == 2) {
     // Two-byte texts repeat across the image: they are made once and shared.
-    share(e.MONITOR, monitorText(hh, MYC64BUFFER[k + 1]));
-    share(e.ASS, *pair);
-  } else {
-    const int32_t lo = MYC64BUFFER[k + 1];
-    const int32_t hi = row.BYTES == 3 ? MYC64BUFFER[k + 2] : 0;
-    if (row.BYTES == 3) {
-      const char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ', hexDigitUpper(lo >> 4),
-                               hexDigitUpper(lo & 0xF), ' ', hexDigitUpper(hi >> 4), hexDigitUpper(hi & 0xF)};
-      if (texts)
-        e.MONITOR = texts->add({QStringView(mon, 8)});
-      else
-        setText(e.MONITOR, mon, 8);
-    } else {
+    const QString ass = isBranch(hh) ? branchText(row.OPTEXT, hh, (address + 2 + static_cast<int8_t>(lo)) & 0xFFFF)
+                                     : operandText(row.OPTEXT, hh, lo);
+    if (!ass.isNull()) {
       share(e.MONITOR, monitorText(hh, lo));
+      share(e.ASS, ass);
+      if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
+      return;
     }
+  }
+  {
+    const int32_t hi = row.BYTES == 3 ? MYC64BUFFER[k + 2] : 0;
+    const char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ',
+                             hexDigitUpper(lo >> 4), hexDigitUpper(lo & 0xF), ' ',
+                             row.BYTES == 3 ? hexDigitUpper(hi >> 4) : u' ',
+                             row.BYTES == 3 ? hexDigitUpper(hi & 0xF) : u' '};
+    setText(e.MONITOR, mon, 8);
 
     // The operand goes over the template's F digits from the first F on.
     const QString& tpl = row.OPTEXT;
@@ -137,10 +141,7 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
     const qsizetype p = tpl.indexOf(u'F');
     if (p >= 0)
       for (int i = 0; i < count && p + i < n; ++i) buf[p + i] = hexDigitUpper(digits[i]);
-    if (texts)
-      e.ASS = texts->add({QStringView(buf, n)});
-    else
-      setText(e.ASS, buf, n);
+    setText(e.ASS, buf, n);
   }
   if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
 }
@@ -177,7 +178,7 @@ int32_t trialDecode(korv::FixedArray<TDISSENTRY, 1, N>& table, int32_t& counter,
       kind = 0;
     else if (i == DISSY1 || i == DISSY2)
       kind = 2;
-    makeEntry(e, counter, k, kind, rows, markIllegal, nullptr);
+    makeEntry(e, counter, k, kind, rows, markIllegal);
     ++counter;
     k += e.BYTEAMOUNT;
   }
@@ -187,15 +188,20 @@ int32_t trialDecode(korv::FixedArray<TDISSENTRY, 1, N>& table, int32_t& counter,
 }  // namespace
 
 int32_t PASS1(const QStringList& ignoreList) {
+  // The first decode is the first to touch the big tables.
+  static const bool advised = [] {
+    korv::adviseLargePages(INTERNALDISS.span(INTERNALDISS.low, INTERNALDISS.high - INTERNALDISS.low + 1),
+                           sizeof(TDISSENTRY) * static_cast<std::size_t>(INTERNALDISS.high - INTERNALDISS.low + 1));
+    korv::adviseLargePages(INTERNALREF.span(INTERNALREF.low, INTERNALREF.high - INTERNALREF.low + 1),
+                           sizeof(TDISREF) * static_cast<std::size_t>(INTERNALREF.high - INTERNALREF.low + 1));
+    return true;
+  }();
+  (void)advised;
   IDN = 1;
   IDNREF = 1;
   for (long i = 1; i <= std::min(refsWritten, CLEARED_ENTRIES); ++i) clearRef(INTERNALREF[i]);
   refsWritten = 0;
   const auto rows = opcodeRows(150);
-  // The texts that cannot be shared from the fixed tables (three-byte instructions and
-  // branches) go into one block: at most 32,768 such entries of at most 13 + 8 characters,
-  // each with its terminating zero.
-  TextBlock texts(32768 * 23);
   std::vector<int32_t>* excluded = nullptr;
   try {
     long k = 1;
@@ -209,7 +215,7 @@ int32_t PASS1(const QStringList& ignoreList) {
         if (!excluded) excluded = &excludedAddresses(ignoreList);
         if ((*excluded)[static_cast<std::size_t>(k - 1)]) kind = 2;
       }
-      makeEntry(e, IDN, k, kind, rows, false, &texts);
+      makeEntry(e, IDN, k, kind, rows, false);
       ++IDN;
       k += e.BYTEAMOUNT;
     }
@@ -239,17 +245,12 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
   std::vector<int32_t>& entryAt = addressTable(0, 0);
   static std::vector<uint8_t> kindOf;
   kindOf.assign(static_cast<std::size_t>(last + 1), 0);
-  qsizetype examined = 0;
   for (long i = 1; i < last; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
     kindOf[static_cast<std::size_t>(i)] = static_cast<uint8_t>(e.IDTYPE);
-    if (e.IDTYPE == 3 && (e.OPCODE == 0x4C || e.OPCODE == 0x20 || isBranch(e.OPCODE))) ++examined;
-    const int32_t a = entryAddress(e.MEMORYADDRESS, true);
-    if (a >= 0 && entryAt[static_cast<std::size_t>(a)] == 0) entryAt[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
+    const std::size_t a = static_cast<std::size_t>(e.address & 0xFFFF);
+    if (entryAt[a] == 0) entryAt[a] = static_cast<int32_t>(i);
   }
-  // Every label is the prefix (7), the target (5), ")_(" (3), the source (5) and at most five
-  // more characters: the labels of the run share one block.
-  TextBlock labels(examined * 26);
   for (long i = 1; i <= last; ++i) {
     TDISSENTRY& src = INTERNALDISS[i];
     if (src.IDTYPE != 3) continue;
@@ -288,7 +289,8 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
       if (marked == 0 && tAny >= 2) marked = entryAt[static_cast<std::size_t>(tAny - 2)];
     }
     const char16_t* suffix = verdict == 1 ? u") OK" : verdict == 2 ? u") JAM" : u") BAD";
-    const QString label = labels.add({QStringView(prefix), t, u")_(", src.MEMORYADDRESS, QStringView(suffix)});
+    // One text, shared by the three fields that hold it.
+    const QString label = joinTexts({QStringView(prefix), t, u")_(", src.MEMORYADDRESS, QStringView(suffix)});
     src.REFERENCETYPE = verdict;
     if (verdict != 4) src.REFERENCETO = j;
     src.ALTERASS = label;

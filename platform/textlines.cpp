@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/largepages.h"
+
 namespace korv {
 
 TextLines TextLines::fromText(QStringView text) {
   TextLines t;
   if (text.isEmpty()) return t;
-  t.text_.reserve(text.size());
+  t.reserve(text.size(), 0);
   qsizetype from = 0;
   while (true) {
     const qsizetype lf = text.indexOf(u'\n', from);
@@ -36,21 +38,33 @@ QStringList TextLines::toStringList() const {
   return out;
 }
 
+void TextLines::growTo(qsizetype n) {
+  // Within the reserved room first; beyond it, doubling.
+  const qsizetype room = std::max(n, text_.capacity() >= n ? text_.capacity() : std::max(n, 2 * size_));
+  text_.resize(room);  // the new characters are written before they are read
+  buf_ = reinterpret_cast<char16_t*>(text_.data());
+}
+
 void TextLines::reserve(qsizetype characters, int lines) {
+  text_.truncate(size_);
   text_.reserve(characters);
+  buf_ = nullptr;
   starts_.reserve(static_cast<std::size_t>(std::max(lines, 0)));
+  // A long text is written page after page right away: large pages spare most of the faults.
+  adviseLargePages(text_.constData(), static_cast<std::size_t>(text_.capacity()) * sizeof(QChar));
+  adviseLargePages(starts_.data(), starts_.capacity() * sizeof(qsizetype));
 }
 
 void TextLines::beginLine() {
   if (open_ >= 0) endLine();
-  if (!starts_.empty()) text_.append(u'\n');
-  open_ = text_.size();
+  if (!starts_.empty()) append(QChar(u'\n'));
+  open_ = size_;
   starts_.push_back(open_);
 }
 
 void TextLines::endLine() {
   if (open_ < 0) return;
-  maxLength_ = std::max(maxLength_, text_.size() - open_);
+  maxLength_ = std::max(maxLength_, size_ - open_);
   open_ = -1;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace korv {
@@ -12,6 +14,29 @@ namespace korv {
 class TextLines {
  public:
   TextLines() = default;
+  // A copy holds the content only; the building room (and the pointer into it) stays behind.
+  TextLines(const TextLines& other)
+      : text_(other.text()), starts_(other.starts_), size_(other.size_), maxLength_(other.maxLength_),
+        open_(other.open_) {}
+  TextLines(TextLines&& other) noexcept
+      : text_(std::move(other.text_)), buf_(std::exchange(other.buf_, nullptr)), starts_(std::move(other.starts_)),
+        size_(std::exchange(other.size_, 0)), maxLength_(std::exchange(other.maxLength_, 0)),
+        open_(std::exchange(other.open_, -1)) {}
+  TextLines& operator=(const TextLines& other) {
+    if (this != &other) *this = TextLines(other);
+    return *this;
+  }
+  TextLines& operator=(TextLines&& other) noexcept {
+    if (this != &other) {
+      text_ = std::move(other.text_);
+      buf_ = std::exchange(other.buf_, nullptr);
+      starts_ = std::move(other.starts_);
+      size_ = std::exchange(other.size_, 0);
+      maxLength_ = std::exchange(other.maxLength_, 0);
+      open_ = std::exchange(other.open_, -1);
+    }
+    return *this;
+  }
   // The lines of a text split at LF (a CR before the LF is dropped); an empty text has no
   // line. A text that ends with LF has an empty last line, as in an editor.
   static TextLines fromText(QStringView text);
@@ -28,7 +53,13 @@ class TextLines {
   QString lineText(int index) const { return line(index).toString(); }
   qsizetype lineLength(int index) const { return line(index).size(); }
   // The whole text, lines joined by LF.
-  const QString& text() const { return text_; }
+  const QString& text() const {
+    if (text_.size() != size_) {
+      text_.truncate(size_);  // the room kept for building goes; its memory stays reserved
+      buf_ = nullptr;
+    }
+    return text_;
+  }
   // Offset of the first character of line `index` in text(); 0 outside the lines.
   qsizetype lineStart(int index) const {
     return index >= 0 && index < count() ? starts_[static_cast<std::size_t>(index)] : 0;
@@ -36,13 +67,27 @@ class TextLines {
   // The length of the longest line.
   qsizetype maxLength() const { return maxLength_; }
   QStringList toStringList() const;
-  bool operator==(const TextLines& other) const { return text_ == other.text_ && starts_ == other.starts_; }
+  // The memory the text and its index hold, reserved room included, in bytes.
+  std::size_t memoryBytes() const {
+    return sizeof(*this) + static_cast<std::size_t>(text_.capacity()) * sizeof(QChar) +
+           starts_.capacity() * sizeof(qsizetype);
+  }
+  bool operator==(const TextLines& other) const { return text() == other.text() && starts_ == other.starts_; }
 
   // Building line by line: begin a line, append its pieces, end it.
   void reserve(qsizetype characters, int lines);
   void beginLine();
-  void append(QStringView piece) { text_.append(piece); }
-  void append(QChar c) { text_.append(c); }
+  void append(QStringView piece) {
+    const qsizetype n = piece.size();
+    if (n == 0) return;
+    makeRoom(n);
+    std::copy(piece.utf16(), piece.utf16() + n, buf_ + size_);
+    size_ += n;
+  }
+  void append(QChar c) {
+    makeRoom(1);
+    buf_[size_++] = c.unicode();
+  }
   void endLine();
   void addLine(QStringView line) {
     beginLine();
@@ -52,10 +97,20 @@ class TextLines {
 
  private:
   qsizetype end(int index) const {
-    return index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] - 1 : text_.size();
+    return index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] - 1 : size_;
   }
-  QString text_;
+  // Room for n more characters at size_, written straight into the text's own buffer: while
+  // a text is built, text_ is longer than its content and size_ says where the content ends.
+  void makeRoom(qsizetype n) {
+    if (buf_ && size_ + n <= text_.size()) return;
+    growTo(size_ + n);
+  }
+  void growTo(qsizetype n);
+
+  mutable QString text_;
+  mutable char16_t* buf_ = nullptr;
   std::vector<qsizetype> starts_;
+  qsizetype size_ = 0;
   qsizetype maxLength_ = 0;
   qsizetype open_ = -1;  // start of the line being built, -1 when none is open
 };

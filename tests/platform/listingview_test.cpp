@@ -67,6 +67,28 @@ TEST(TextLines, SplitAndIndex) {
   EXPECT_EQ(TextLines::fromText(TextLines::fromLines(smallListing()).text()), TextLines::fromLines(smallListing()));
 }
 
+TEST(TextLines, CopiesAndFurtherLinesStayApart) {
+  TextLines a;
+  a.reserve(64, 4);
+  a.addLine(u"ab");
+  TextLines b = a;  // a copy taken while a is still being built
+  b.addLine(u"cd");
+  a.addLine(u"xy");
+  EXPECT_EQ(a.toStringList(), QStringList({"ab", "xy"}));
+  EXPECT_EQ(b.toStringList(), QStringList({"ab", "cd"}));
+  const QString kept = a.text();
+  a.addLine(u"more");  // building on after the text was read
+  EXPECT_EQ(kept, "ab\nxy");
+  EXPECT_EQ(a.text(), "ab\nxy\nmore");
+  TextLines c = std::move(a);
+  c.addLine(QString(300, 'z'));  // beyond the reserved room
+  EXPECT_EQ(c.count(), 4);
+  EXPECT_EQ(c.lineLength(3), 300);
+  EXPECT_EQ(c.maxLength(), 300);
+  EXPECT_EQ(c.line(2), u"more");
+  EXPECT_EQ(b.text(), "ab\ncd");
+}
+
 TEST_F(ListingViewTest, KeysMoveTheCaretAndScrollJustEnough) {
   struct Case {
     int line, column;  // caret before the keys

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <utility>
 
 namespace korv::test {
 
@@ -34,55 +35,126 @@ QByteArray makePrg(int loadAddress, const QByteArray& data) {
 }
 
 namespace {
-QByteArray moduleHeader(const char* name, int size) {
-  QByteArray h(22, '\0');
-  for (int i = 0; name[i] && i < 16; ++i) h[i] = name[i];
-  h[16] = 1;
-  h[17] = 0;
-  for (int i = 0; i < 4; ++i) h[18 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
-  return h;
-}
-}  // namespace
 
-QByteArray makeSnapshot(const SnapshotContent& s) {
-  // File header: magic, version and machine name, 58 bytes in all.
+constexpr char UNREAD = '\xEE';
+
+void putLong(QByteArray& b, int at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A whole module: 16-byte name, version, size (these 22 bytes included), then the body.
+QByteArray module(const char* name, int major, int minor, const QByteArray& body) {
+  QByteArray m(22, '\0');
+  for (int i = 0; name[i] && i < 16; ++i) m[i] = name[i];
+  m[16] = static_cast<char>(major);
+  m[17] = static_cast<char>(minor);
+  putLong(m, 18, static_cast<uint32_t>(22 + body.size()));
+  return m + body;
+}
+
+// A module of `size` bytes, header included, with `parts` placed at their offsets from the
+// first character of the name and every other byte unread filler.
+QByteArray moduleOf(const char* name, int major, int minor, int size,
+                    std::initializer_list<std::pair<int, QByteArray>> parts) {
+  QByteArray body(size - 22, UNREAD);
+  for (const auto& [at, part] : parts) body.replace(at - 22, part.size(), part);
+  return module(name, major, minor, body);
+}
+
+QByteArray fileHeader(int major, int minor, bool versionBlock, int release) {
   QByteArray out("VICE Snapshot File\032");
-  out.append(static_cast<char>(1));
-  out.append(static_cast<char>(1));
+  out.append(static_cast<char>(major));
+  out.append(static_cast<char>(minor));
   QByteArray machine(16, '\0');
   machine.replace(0, 3, "C64");
   out += machine;
-  out += QByteArray(58 - out.size(), '\0');
+  if (versionBlock) {
+    out += QByteArray("VICE Version\032");
+    out += bytes({3, release, 0, 0});
+    out += bytes({0x39, 0x30, 0, 0});  // revision
+  }
+  return out;
+}
+
+QByteArray mainCpuModule(const SnapshotContent& s, bool longClock, const char* name, int major, int minor) {
+  // Cycle counter (4 bytes, 8 from version 1.2 on), A, X, Y, SP, PC, status, then the state
+  // of the last opcode and the interrupt lines.
+  const int clock = longClock ? 8 : 4;
+  QByteArray body = bytes({0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}).left(clock);
+  body += bytes({s.a, s.x, s.y, 0xF6, s.pc & 0xFF, s.pc >> 8, 0x24});
+  body += QByteArray(24, UNREAD);
+  return module(name, major, minor, body);
+}
+
+QByteArray frame(uint32_t w, uint32_t h) {
+  QByteArray f(static_cast<int>(w * (h + 4)), '\0');
+  for (int i = 0; i < f.size(); ++i) f[i] = static_cast<char>(i % 16);
+  return f;
+}
+
+QByteArray wh(uint32_t w, uint32_t h) {
+  QByteArray b(8, '\0');
+  putLong(b, 0, w);
+  putLong(b, 4, h);
+  return b;
+}
+
+QByteArray vicModule(const SnapshotContent& s) {
+  const QByteArray regs = s.vicRegs + QByteArray(16, UNREAD);  // $D000-$D03F
+  const uint32_t w = s.frameWidth, h = s.frameHeight;
+  const int frameSize = static_cast<int>(w * (h + 4));
+  switch (s.layout) {
+    case SnapshotLayout::Vice30Fast:
+      return moduleOf("VIC-II", 1, 1, 1251, {{65, s.colorRam}, {1141, regs}});
+    case SnapshotLayout::Vice36Fast:
+      return moduleOf("VIC-II", 1, 3, 1271 + frameSize,
+                      {{65, s.colorRam}, {1141, regs}, {1259, wh(w, h)}, {1271, frame(w, h)}});
+    case SnapshotLayout::Vice30:
+      return moduleOf("VIC-II", 1, 1, 2073, {{22, bytes({0})}, {23, regs}, {779, s.colorRam}});
+    case SnapshotLayout::Vice36:
+    case SnapshotLayout::Vice311:
+      return moduleOf(s.layout == SnapshotLayout::Vice311 ? "VIC-IISC" : "VIC-II", 1,
+                      s.layout == SnapshotLayout::Vice311 ? 4 : 3, 2093 + frameSize,
+                      {{22, bytes({0})}, {23, regs}, {783, s.colorRam}, {2081, wh(w, h)}, {2093, frame(w, h)}});
+  }
+  return {};
+}
+
+QByteArray ciaModule(const char* name, const QByteArray& regs) {
+  return moduleOf(name, 2, 2, 22 + 40, {{22, regs}});
+}
+
+}  // namespace
+
+QByteArray makeSnapshot(const SnapshotContent& s) {
+  const bool v2 = s.layout != SnapshotLayout::Vice30Fast && s.layout != SnapshotLayout::Vice30;
+  const int release = s.layout == SnapshotLayout::Vice311 ? 11 : v2 ? 6 : 5;
+  QByteArray out = fileHeader(v2 ? 2 : 1, v2 ? 0 : 1, s.versionBlock, release);
   if (s.mainCpu) {
-    QByteArray m = moduleHeader("MAINCPU", 22 + 20);
-    QByteArray body(20, '\0');
-    body[0] = 0;  // clock
-    body[4] = static_cast<char>(s.a);
-    body[5] = static_cast<char>(s.x);
-    body[6] = static_cast<char>(s.y);
-    body[7] = static_cast<char>(0xFF);  // stack pointer
-    body[8] = static_cast<char>(s.pc & 0xFF);
-    body[9] = static_cast<char>(s.pc >> 8);
-    out += m + body;
+    if (s.layout == SnapshotLayout::Vice311)
+      out += mainCpuModule(s, true, "MAINC64CPU", 1, 5);
+    else
+      out += mainCpuModule(s, v2, "MAINCPU", 1, v2 ? 2 : 1);
   }
   {
-    QByteArray body;
-    body.append(static_cast<char>(s.portData));
-    body.append(static_cast<char>(s.portDir));
-    body.append(static_cast<char>(1));
-    body.append(static_cast<char>(1));
+    QByteArray body = bytes({s.portData, s.portDir, 1, 1});
     body += s.ram;
-    out += moduleHeader("C64MEM", 22 + body.size()) + body;
+    body += QByteArray(10, UNREAD);  // the rest of the port state
+    out += module("C64MEM", 0, 0, body);
   }
-  if (s.cia1) out += moduleHeader("CIA1", 22 + 40) + s.cia1Regs + QByteArray(24, '\0');
-  if (s.cia2) out += moduleHeader("CIA2", 22 + 40) + s.cia2Regs + QByteArray(24, '\0');
-  if (s.vic) {
-    QByteArray body(1141 - 22, '\0');
-    body.replace(65 - 22, 1024, s.colorRam);
-    body += s.vicRegs;
-    body += QByteArray(64, '\0');
-    out += moduleHeader("VIC-II", 22 + body.size()) + body;
+  out += moduleOf("C64CART", 0, 1, 22 + 4, {{22, bytes({0, 0, 0, 0})}});
+  if (s.cia1) out += ciaModule("CIA1", s.cia1Regs);
+  if (s.cia2) out += ciaModule("CIA2", s.cia2Regs);
+  out += moduleOf("SID", 1, 2, 22 + 32 + 20, {});
+  out += moduleOf("SIDEXTENDED", 2, 0, 22 + 60, {});
+  if (s.driveCias) {
+    out += moduleOf("DRIVE", 1, 5, 22 + 120, {});
+    out += ciaModule("CIA1571D0", s.driveCiaRegs);
+    out += moduleOf("DRIVE", 1, 5, 22 + 120, {});
+    out += ciaModule("CIA1581D1", s.driveCiaRegs);
   }
+  if (s.vic) out += vicModule(s);
+  out += moduleOf("GLUE", 1, 0, 22 + 200, {});
   return out;
 }
 

@@ -26,9 +26,24 @@ QByteArray bytes(std::initializer_list<int> values);
 // A PRG file: load address then data.
 QByteArray makePrg(int loadAddress, const QByteArray& data);
 
-// A minimal VICE snapshot: header, C64MEM with the 64 KB of RAM (and port bytes), and the
-// optional MAINCPU, CIA1, CIA2 and VIC-II modules, laid out as the emulator writes them.
+// Which emulator release wrote a snapshot, and with which VIC-II emulation: this decides the
+// file header, the processor module's name and version and the VIC-II module's name, version
+// and layout.
+enum class SnapshotLayout {
+  Vice30Fast,  // snapshot 1.1, MAINCPU 1.1, fast VIC-II 1.1 (size 1251)
+  Vice30,      // snapshot 1.1, MAINCPU 1.1, cycle-exact VIC-II 1.1 (size 2073)
+  Vice36Fast,  // snapshot 2.0, MAINCPU 1.2, fast VIC-II 1.3 with its frame
+  Vice36,      // snapshot 2.0, MAINCPU 1.2, cycle-exact VIC-II 1.3 with its frame
+  Vice311,     // snapshot 2.0, MAINC64CPU 1.5, VIC-IISC 1.4 with its frame
+};
+
+// A VICE snapshot as the emulator writes it: header, MAINCPU, C64MEM with the 64 KB of RAM
+// (and port bytes), C64CART, CIA1, CIA2, SID, SIDEXTENDED, the drive modules, VIC-II and GLUE,
+// each module with its version and its true size. Bytes the loader should not take are filled
+// with 0xEE (frames with colour numbers), so a read from the wrong place shows.
 struct SnapshotContent {
+  SnapshotLayout layout = SnapshotLayout::Vice30Fast;
+  bool versionBlock = true;  // the "VICE Version" block of files from release 2.4.30 on
   QByteArray ram = QByteArray(65536, '\0');
   uint8_t portData = 0x37, portDir = 0x2F;
   bool mainCpu = true;
@@ -38,6 +53,11 @@ struct SnapshotContent {
   QByteArray cia1Regs = QByteArray(16, '\0'), cia2Regs = QByteArray(16, '\0');
   QByteArray colorRam = QByteArray(1024, '\0');
   QByteArray vicRegs = QByteArray(48, '\0');
+  // Drive CIAs "CIA1571D0" and "CIA1581D1", after the C64's, with these 16 registers each.
+  bool driveCias = false;
+  QByteArray driveCiaRegs = QByteArray(16, '\xD0');
+  // The frame that VIC-II modules of version 1.3 on end with: width x (height + 4) bytes.
+  uint32_t frameWidth = 384, frameHeight = 288;
 };
 QByteArray makeSnapshot(const SnapshotContent& snap);
 
