@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "disassembler/diss_exclude.h"
@@ -161,6 +162,7 @@ void TForm_diss::buildLayout() {
   // The user's choice in the selector; setting the index from code does not count as one.
   onSignal(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connectNavigation();
+  connectListingTools();
 }
 
 QWidget* TForm_diss::buildOptionsPage() {
@@ -402,8 +404,7 @@ QWidget* TForm_diss::buildListingPage() {
   Splitter3->setSizes({1000, 122});
   col->addWidget(Splitter3, 1);
 
-  SynMemo1 = new korv::TextPane(page);
-  SynMemo1->setGutter(0, false);
+  SynMemo1 = new korv::ListingView(page);
   SynMemo1->hide();
   return page;
 }
@@ -572,6 +573,8 @@ void TForm_diss::showListing(std::shared_ptr<const korv::TextLines> listing) { S
 void UPDATESEARCHLISTDISPLAY() {
   TForm_diss* w = Form_diss;
   if (!w) return;
+  // A refill is no choice of an entry: the list box's selection handler stays out of it.
+  const QSignalBlocker quiet(w->ListBox1);
   w->ListBox1->clear();
   if (const QStringList* list = RESULTLIST(w->ComboBox1->currentIndex())) w->ListBox1->addItems(*list);
   w->ListBox1->setCurrentRow(-1);

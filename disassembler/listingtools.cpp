@@ -69,7 +69,7 @@ int32_t addressSelectionValue(QStringView text) {
 
 int32_t leadingAddress(QStringView line) {
   if (line.size() < kAddressTextLength) return -1;
-  return addressSelectionValue(line.first(kAddressTextLength));
+  return addressSelectionValue(line.left(kAddressTextLength));
 }
 
 QStringList selectionLines(const QString& text) {
@@ -132,7 +132,7 @@ std::optional<DisableEntry> disableBytes(int count, QStringView selection) {
 std::optional<DisableEntry> disableRange(QStringView firstLine, QStringView lastLine) {
   const std::optional<AddressRange> range = selectedLinesRange(firstLine, lastLine);
   if (!range) return std::nullopt;
-  const QString start = firstLine.first(kAddressTextLength).toString();
+  const QString start = firstLine.left(kAddressTextLength).toString();
   return DisableEntry{excludeLine(start.mid(1), intToHex(range->last, 4), kRangeComment), start};
 }
 
@@ -161,22 +161,17 @@ std::optional<QStringList> shakerText(bool illegal, QStringView selection) {
   return out;
 }
 
-ToolLines toolLinesOf(const QStringList& lines) {
-  return ToolLines{static_cast<int32_t>(std::min<qsizetype>(lines.size(), INT32_MAX)),
-                   [&lines](int32_t i) { return QStringView(lines[i]); }};
-}
-
-std::optional<QString> viewPosition(int topLine, const ToolLines& lines) {
+std::optional<QString> viewPosition(int topLine, const LineSource& lines) {
   // Lines past the end of the listing begin with no address, so the walk starts at the last.
   int64_t i = std::min<int64_t>(static_cast<int64_t>(topLine) + 3, static_cast<int64_t>(lines.count) - 1);
   for (; i >= 1; --i) {
     const QStringView line = lines.at(static_cast<int32_t>(i));
-    if (leadingAddress(line) >= 0) return line.first(kAddressTextLength).toString();
+    if (leadingAddress(line) >= 0) return line.left(kAddressTextLength).toString();
   }
   return std::nullopt;
 }
 
-QStringList previewText(int32_t h, const ToolLines& lines) {
+QStringList previewText(int32_t h, const LineSource& lines) {
   QStringList out;
   out.reserve(kPreviewLines + 1);
   out << QStringLiteral("Preview:");
@@ -207,7 +202,9 @@ std::optional<QString> bookmarkCaption(QStringView selection) {
 }
 
 std::optional<QString> bookmarkTarget(const QString& caption) {
-  if (caption == kEmptyBookmark) return std::nullopt;
+  // Set Bookmark writes nothing but address selections; any other caption ("<empty>" above
+  // all) names no address, and the search and the position markers could not read it.
+  if (!isAddressSelection(caption)) return std::nullopt;
   return caption;
 }
 

@@ -2,15 +2,16 @@
 // The listing's tools as plain routines: the address checks of a selection, the two
 // Quicksearch searches, the lines Disable to Data adds to the exclude list, the shakers' text,
 // the position that follows the listing's view, the double-click preview, the bookmark checks
-// and the "Jump to RAM" table. They take texts and line sources and return what the handler
-// shows, so they run without a window.
+// and the "Jump to RAM" table. They take texts and line sources (the navigation's) and return
+// what the handler shows, so they run without a window.
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
+
+#include "disassembler/navigation.h"
 
 namespace korv {
 
@@ -20,10 +21,10 @@ namespace korv {
 constexpr int32_t kInstructionEntry = 3;  // TDISSENTRY.IDTYPE of an instruction entry
 constexpr int32_t kThreeByteEntry = 3;    // TDISSENTRY.BYTEAMOUNT of JSR $FFD2 and the like
 
-// The value of an address selection: exactly "$" and four characters each 0-9 or A-F (upper
-// case); -1 for anything else, lower-case letters, blanks and longer texts included.
+// The value of an address selection (see isAddressSelection): exactly "$" and four characters
+// each 0-9 or A-F (upper case); -1 for anything else, lower-case letters, blanks and longer
+// texts included.
 int32_t addressSelectionValue(QStringView text);
-inline bool isAddressSelection(QStringView text) { return addressSelectionValue(text) >= 0; }
 
 // The value of the address text a line begins with (its first five characters), -1 when it
 // begins with none (label and separator lines, lines shorter than five characters).
@@ -84,23 +85,15 @@ std::optional<QStringList> shakerText(bool illegal, QStringView selection);
 
 // ---- Listing position and preview ----------------------------------------------------------
 
-// The listing's lines as the tools read them: their number, and line i (0-based) for
-// 0 <= i < count. The view `at` returns stays valid until its next call.
-struct ToolLines {
-  int32_t count = 0;
-  std::function<QStringView(int32_t)> at;
-};
-ToolLines toolLinesOf(const QStringList& lines);
-
 // The position that follows the view: from the fifth line shown (top line t counted from 1,
 // so index t + 3) upward, the first five characters of the first line that begins with an
 // address text. Index 0 is never examined; no result when no line from there up to index 1
 // begins with one.
-std::optional<QString> viewPosition(int topLine, const ToolLines& lines);
+std::optional<QString> viewPosition(int topLine, const LineSource& lines);
 
 // The preview pane's text for the found line h: "Preview:", then the lines h - 4 to h + 95,
 // an empty line for each index outside the listing.
-QStringList previewText(int32_t h, const ToolLines& lines);
+QStringList previewText(int32_t h, const LineSource& lines);
 constexpr int kPreviewBefore = 4;
 constexpr int kPreviewLines = 100;
 
@@ -121,7 +114,8 @@ constexpr int kBookmarkSlots = 10;
 // The caption "Set Bookmark" gives a slot for the selection; no result (the slot stays as
 // it is) unless the selection is an address selection.
 std::optional<QString> bookmarkCaption(QStringView selection);
-// The address text "Jump to Bookmark" passes for a slot's caption; no result for "<empty>".
+// The address text "Jump to Bookmark" passes for a slot's caption; no result for "<empty>"
+// and for any other caption that is no address selection.
 std::optional<QString> bookmarkTarget(const QString& caption);
 
 }  // namespace korv

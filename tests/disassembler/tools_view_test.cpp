@@ -25,7 +25,7 @@ const QStringList kListing = {
 }  // namespace
 
 TEST(ToolsView, PositionFollowsTheFifthLineShown) {
-  const ToolLines lines = toolLinesOf(kListing);
+  const LineSource lines = linesOf(kListing);
   const struct {
     int top;  // counted from 1
     const char* position;
@@ -51,19 +51,19 @@ TEST(ToolsView, PositionStopsAtTheSecondLine) {
   const QStringList top = {"$0000  00 00 00 00 00 00 00 00  .byte", "L_JSR_($0810)_($0900) OK",
                            "//------------------------------", "", "L_BRS_($0812)_($0815) OK",
                            "$0812  D0 FE     BNE $0812 "};
-  EXPECT_FALSE(viewPosition(1, toolLinesOf(top)).has_value());
-  ASSERT_TRUE(viewPosition(2, toolLinesOf(top)).has_value());
-  EXPECT_EQ(*viewPosition(2, toolLinesOf(top)), "$0812");
+  EXPECT_FALSE(viewPosition(1, linesOf(top)).has_value());
+  ASSERT_TRUE(viewPosition(2, linesOf(top)).has_value());
+  EXPECT_EQ(*viewPosition(2, linesOf(top)), "$0812");
   // Lines that only look like addresses do not count.
   const QStringList lookalikes = {"$0000", "$08", "$081f  A9 00", " $0810", "$0810"};
-  EXPECT_FALSE(viewPosition(0, toolLinesOf(lookalikes)).has_value());
-  EXPECT_EQ(*viewPosition(1, toolLinesOf(lookalikes)), "$0810");
-  EXPECT_FALSE(viewPosition(1, toolLinesOf(QStringList())).has_value());
-  EXPECT_FALSE(viewPosition(1, toolLinesOf(QStringList({"???"}))).has_value());
+  EXPECT_FALSE(viewPosition(0, linesOf(lookalikes)).has_value());
+  EXPECT_EQ(*viewPosition(1, linesOf(lookalikes)), "$0810");
+  EXPECT_FALSE(viewPosition(1, linesOf(QStringList())).has_value());
+  EXPECT_FALSE(viewPosition(1, linesOf(QStringList({"???"}))).has_value());
 }
 
 TEST(ToolsView, PreviewAroundTheFoundLine) {
-  const ToolLines lines = toolLinesOf(kListing);
+  const LineSource lines = linesOf(kListing);
   const struct {
     int32_t h;
     int emptyBefore;
@@ -113,6 +113,7 @@ TEST(ToolsView, BookmarkCaptions) {
   }
   EXPECT_FALSE(bookmarkTarget("<empty>").has_value());
   EXPECT_EQ(bookmarkTarget("$1000"), std::optional<QString>("$1000"));
-  // A caption changed by other means is passed on as it stands; the search decides.
-  EXPECT_EQ(bookmarkTarget("<Empty>"), std::optional<QString>("<Empty>"));
+  // Captions changed by other means name no address.
+  for (const char* other : {"<Empty>", "", "$", "$1", "$ZZZZ", "$FFFFFF", "1000", "$d020"})
+    EXPECT_FALSE(bookmarkTarget(other).has_value()) << other;
 }
