@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/base.h"
-#include "disassembler/engine.h"
 #include "disassembler/diss_exclude.h"
+#include "disassembler/engine.h"
 #include "platform/hexconv.h"
 
 namespace korv {
@@ -70,21 +70,6 @@ int32_t addressSelectionValue(QStringView text) {
 int32_t leadingAddress(QStringView line) {
   if (line.size() < kAddressTextLength) return -1;
   return addressSelectionValue(line.left(kAddressTextLength));
-}
-
-QStringList selectionLines(const QString& text) {
-  QStringList out;
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = text[i].unicode();
-    if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator && c != QChar::LineSeparator) continue;
-    out << text.mid(start, i - start);
-    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  out << text.mid(start);
-  return out;
 }
 
 std::optional<AddressRange> selectedLinesRange(QStringView firstLine, QStringView lastLine) {

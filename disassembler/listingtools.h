@@ -30,11 +30,6 @@ int32_t addressSelectionValue(QStringView text);
 // begins with none (label and separator lines, lines shorter than five characters).
 int32_t leadingAddress(QStringView line);
 
-// The lines a selection's text gives when it is pasted into a text pane: every line break
-// (LF, CR LF, CR, or the paragraph separator a text document writes) ends a line, and a text
-// that ends with a break has an empty last line. An empty text is one empty line.
-QStringList selectionLines(const QString& text);
-
 // The range two selected lines stand for: from the first line's address up to the byte before
 // the last line's address. Both lines must begin with an address text and the start must lie
 // below the end; otherwise there is no range.

@@ -71,25 +71,6 @@ TEST_F(ToolsSearch, LeadingAddressOfListingLines) {
   }
 }
 
-TEST_F(ToolsSearch, SelectionTextSplitsLikeAPastedText) {
-  const struct {
-    QString text;
-    QStringList lines;
-  } cases[] = {
-      {"$0810", {"$0810"}},
-      {"$0810  A9\n$0812  60", {"$0810  A9", "$0812  60"}},
-      {"$0810  A9\r\n$0812  60", {"$0810  A9", "$0812  60"}},
-      {"$0810  A9\n", {"$0810  A9", ""}},
-      {QString("$0810") + QChar(QChar::ParagraphSeparator) + "$0820", {"$0810", "$0820"}},
-      {"a\n\nb", {"a", "", "b"}},
-      {"", {""}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text.toStdString());
-    EXPECT_EQ(selectionLines(c.text), c.lines);
-  }
-}
-
 TEST_F(ToolsSearch, RamAddressListsThreeByteInstructionsHoldingTheText) {
   loadSearchProgram();
   EXPECT_EQ(quicksearchAddress(u"$D020"), QStringList({"$0300_STA $D020 ", "$0303_LDA $D020,X "}));
