@@ -137,12 +137,15 @@ TEST_F(DissToolsTest, RamRangeSearchesUpToTheLastSelectedLine) {
   Form_diss->ComboBox1->setCurrentIndex(7);
   UPDATESEARCHLISTDISPLAY();
   const int a = lineOf("$1002"), b = lineOf("$1005");
+  const int label = lineOf("L_");  // the label of the branch into LDA $081F
+  ASSERT_GT(label, 0);
   const struct {
     int line1, col1, line2, col2;
   } refused[] = {
       {first, 0, last, 0},          // ends at the very start of a line
       {first, 0, last, 3},          // ends before the fifth character
       {first, 2, last, 5},          // the first line's text does not begin with an address
+      {label, 0, label + 3, 5},     // a label line first
   };
   for (std::size_t i = 0; i < std::size(refused); ++i) {
     const auto& c = refused[i];
