@@ -49,13 +49,13 @@ void guarded(const std::function<void()>& action);
 // reaches the error box without unwinding through the toolkit.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection onSignal(Sender* sender, Signal signal, QObject* context, Handler handler) {
+  // The choice is made in the outer lambda itself: a choice made inside the nested lambda is
+  // not discarded by every compiler, which then rejects the call that does not fit.
   return QObject::connect(sender, signal, context, [handler](auto&&... args) {
-    guarded([&] {
-      if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-        handler(args...);
-      else
-        handler();
-    });
+    if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+      guarded([&] { handler(args...); });
+    else
+      guarded([&] { handler(); });
   });
 }
 
