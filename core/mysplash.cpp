@@ -52,7 +52,9 @@ void TSplashForm::ImagePaint() {
 void TSplashForm::showAndPaintOnce() {
   paintWaitsLeft_ = 1;
   show();
-  repaint();
+  // Some platforms paint a window while showing it; that paint is the one, and a repaint
+  // now would only draw the same picture again.
+  if (paintWaitsLeft_ > 0) repaint();
   QApplication::processEvents();
   // A window the platform has not painted yet still holds the program once.
   if (paintWaitsLeft_ > 0) ImagePaint();

@@ -17,14 +17,39 @@
 
 using namespace korv::test;
 
+namespace {
+
+// Counts the paints of the splash picture, and the waits made before each.
+class SplashPaints : public QObject {
+ public:
+  explicit SplashPaints(const QList<int>& waits) : waits_(waits) {}
+  QList<int> waitsAtPaint;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && SplashForm && watched == SplashForm->Image)
+      waitsAtPaint << static_cast<int>(waits_.size());
+    return false;
+  }
+
+ private:
+  const QList<int>& waits_;
+};
+
+}  // namespace
+
 TEST(StartUp, SplashWaitsTwiceThenTheMainWindowShows) {
   ScopedUi ui;
   QList<int> waits;
   SPLASH_WAIT = [&](int ms) { waits << ms; };
+  SplashPaints paints(waits);
+  qApp->installEventFilter(&paints);
   START_WINDOWS();
-  // The first paint of the splash and the second call: no third wait from the update that
-  // showing the splash left pending.
+  qApp->removeEventFilter(&paints);
+  // The first paint of the splash and the second call: no third wait, and no second paint,
+  // from the update that showing the splash left pending.
   EXPECT_EQ(waits, QList<int>({1500, 1500}));
+  EXPECT_EQ(paints.waitsAtPaint, QList<int>({0}));
   ASSERT_NE(Form1, nullptr);
   ASSERT_NE(SplashForm, nullptr);
   EXPECT_FALSE(SplashForm->isVisible());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
 
@@ -124,4 +125,15 @@ TEST(FileWriter, TargetsThatCannotBeCreatedRaiseTheCreateText) {
             "Unable to create file \"" + folder.toStdString() + "\"");
   EXPECT_TRUE(QFileInfo(folder).isDir());
   EXPECT_EQ(dir.entries(), QStringList({"sub"}));
+}
+
+TEST(FileWriter, SaveThroughALinkWritesTheLinkedFile) {
+  TempDir dir;
+  const QString real = dir.write("real.bin", "old");
+  const QString link = dir.path("link.bin");
+  ASSERT_TRUE(QFile::link(real, link));
+  writeFileBytes(link, "new bytes");
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(readFile(real), QByteArray("new bytes"));
+  EXPECT_EQ(dir.entries(), QStringList({"link.bin", "real.bin"}));
 }
