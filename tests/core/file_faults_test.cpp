@@ -117,8 +117,9 @@ TEST_F(FileFaults, SnapshotEndingEarlyShowsZerosAndSaysSo) {
 
   SnapshotContent part;
   part.ram = QByteArray(65536, static_cast<char>(0x55));
-  // Header and MAINCPU take 100 bytes, C64MEM's header and port bytes 26: then 1000 RAM bytes.
-  const QByteArray cut = makeSnapshot(part).left(126 + 1000);
+  // C64MEM's RAM starts 26 bytes after its name (header and port bytes): keep 1000 RAM bytes.
+  const QByteArray whole = makeSnapshot(part);
+  const QByteArray cut = whole.left(whole.indexOf("C64MEM") + 26 + 1000);
   loadVsf(cut);
   EXPECT_TRUE(ui->errors.isEmpty());
   EXPECT_EQ(memAt(0x03E7), 0x55);
