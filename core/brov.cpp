@@ -1,13 +1,14 @@
 // The BROV script: the interpreter and the script tab's Load, Save, Run and Clear.
 #include "core/brov.h"
 
-#include <QFile>
 #include <array>
 
 #include "core/base.h"
 #include "core/unit1.h"
 #include "core/viewhex.h"
 #include "platform/errors.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
 #include "platform/ui.h"
 
 namespace {
@@ -103,13 +104,13 @@ QString GET_VALUETEXT(const QStringList& SCRIPT, int32_t SHELL_LINE_NUMBER, int3
 
 int32_t DO_SAVE_BINARY(int32_t START, int32_t ENDE, const QString& SAVENAME) {
   if (ENDE >= START && (!inImage(START) || !inImage(ENDE))) return -1;
-  SAVE_WHOLE_FILE(SAVENAME, BUILD_RIP_FILE(START, ENDE, false, 0));
+  korv::writeFileBytes(SAVENAME, BUILD_RIP_FILE(START, ENDE, false, 0));
   return 0;
 }
 
 int32_t DO_SAVE_PROGRAM(int32_t START, int32_t ENDE, int32_t SAVETO, const QString& SAVENAME) {
   if ((ENDE >= START && (!inImage(START) || !inImage(ENDE))) || !inImage(SAVETO)) return -1;
-  SAVE_WHOLE_FILE(SAVENAME, BUILD_RIP_FILE(START, ENDE, true, SAVETO));
+  korv::writeFileBytes(SAVENAME, BUILD_RIP_FILE(START, ENDE, true, SAVETO));
   return 0;
 }
 
@@ -242,16 +243,11 @@ QByteArray JOIN_SCRIPT_LINES(const QStringList& LINES, bool CRLF) {
 }
 
 QStringList LOAD_SCRIPT_FILE(const QString& FILENAME, bool& HAD_CRLF) {
-  QFile f(FILENAME);
-  if (!f.open(QIODevice::ReadOnly)) throw korv::FileError("Unable to open file \"" + FILENAME.toStdString() + "\"");
-  const QByteArray data = f.readAll();
-  if (f.error() != QFileDevice::NoError)
-    throw korv::FileError("Read error on file \"" + FILENAME.toStdString() + "\"");
-  return SPLIT_SCRIPT_TEXT(data, HAD_CRLF);
+  return SPLIT_SCRIPT_TEXT(korv::readFileBytes(FILENAME).bytes, HAD_CRLF);
 }
 
 void SAVE_SCRIPT_FILE(const QString& FILENAME, const QStringList& LINES, bool CRLF) {
-  SAVE_WHOLE_FILE(FILENAME, JOIN_SCRIPT_LINES(LINES, CRLF));
+  korv::writeFileBytes(FILENAME, JOIN_SCRIPT_LINES(LINES, CRLF));
 }
 
 namespace {
@@ -262,9 +258,10 @@ QStringList editorLines(const korv::TextPane* pane) { return pane->lineCount() =
 void Tform_viewhex::Button1Click() {
   const QString name = korv::ui().openFile(QString(), QString());
   if (name.isEmpty()) return;
-  SynEdit1->clear();
+  // Read first: a file that cannot be read leaves the typed script in the editor.
   bool crlf = false;
   const QStringList lines = LOAD_SCRIPT_FILE(name, crlf);
+  SynEdit1->clear();
   SynEdit1->setLines(lines);
   SCRIPT_CRLF = crlf;
 }

@@ -1,6 +1,5 @@
 #include "core/loaders.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 
@@ -9,17 +8,6 @@
 #include "platform/hexconv.h"
 
 namespace korv {
-
-QByteArray READ_LIMITED(const QString& fileName, int64_t limit, bool& tooBig) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) throw FileError("Unable to open file \"" + fileName.toStdString() + "\"");
-  const int64_t size = f.size();
-  tooBig = size > limit;
-  const int64_t want = std::min(size, limit);
-  QByteArray data = f.read(want);
-  if (data.size() != want) throw FileError("Read error on file \"" + fileName.toStdString() + "\"");
-  return data;
-}
 
 namespace {
 
@@ -201,9 +189,12 @@ QStringList LOAD_PRG_BYTES(const QByteArray& data) {
   return extra;
 }
 
-void LOAD_VSF_BYTES(const QByteArray& data) {
+QStringList LOAD_VSF_BYTES(const QByteArray& data) {
   copyToBuffer(data);
   const int64_t n = data.size();
+  // Cells behind this file's bytes read as zero for this load, so that a short snapshot
+  // does not show an earlier file's bytes as its own.
+  if (n < MYBUFFER.high) MYBUFFER.fill(n + 1, MYBUFFER.high, 0);
   PRG_SIZE = 65664;
   PRG_START_LOW = 0;
   PRG_START_HIGH = 0;
@@ -243,6 +234,11 @@ void LOAD_VSF_BYTES(const QByteArray& data) {
   for (int64_t c = s; c <= e; ++c)
     if (moduleNameAt(c, n, "VIC-II")) readVicII(c, n);
   IAMVICE = 1;
+  QStringList extra;
+  const int64_t missing = PRG_SIZE - n;
+  if (missing > 0)
+    extra << "Snapshot ends early: " + QString::number(missing) + " Bytes of the memory image are not in the file.";
+  return extra;
 }
 
 QStringList PRG_LOG_LINES(const QString& fileName) {

@@ -11,10 +11,6 @@ namespace korv {
 constexpr int64_t PRG_LIMIT = 99000;
 constexpr int64_t VSF_LIMIT = 199000;
 
-// Reads at most `limit` bytes of a file, opened read-only and shared. `tooBig` tells whether
-// the file was longer. Raises FileError when the file cannot be opened or read.
-QByteArray READ_LIMITED(const QString& fileName, int64_t limit, bool& tooBig);
-
 // Checks that the bytes can be loaded: an empty string when they can, otherwise the message
 // that refuses them (nothing has changed then).
 QString CHECK_PRG(const QByteArray& data);
@@ -24,7 +20,7 @@ QString CHECK_VSF(const QByteArray& data);
 // description and the marks follow. Returns the lines to add to the log after the three (or
 // four) standard lines, if any.
 QStringList LOAD_PRG_BYTES(const QByteArray& data);
-void LOAD_VSF_BYTES(const QByteArray& data);
+QStringList LOAD_VSF_BYTES(const QByteArray& data);
 
 QStringList PRG_LOG_LINES(const QString& fileName);
 QStringList VSF_LOG_LINES(const QString& fileName);

@@ -9,18 +9,7 @@ int main(int argc, char** argv) {
   korv::Application app(argc, argv);
   app.setWindowIcon(QIcon(":/mainicon"));
 
-  SplashForm = new TSplashForm(nullptr);
-  SplashForm->show();
-  SplashForm->repaint();
-  QApplication::processEvents();
-
-  CREATE_MAIN_WINDOW();
-  SplashForm->ImagePaint();
-  CREATE_TOOL_WINDOWS();
-
-  SplashForm->close();
-  SplashForm->deleteLater();
-
+  START_WINDOWS();
   Form1->show();
   const int rc = app.exec();
   DESTROY_ALL_WINDOWS();

@@ -1,6 +1,7 @@
 #include "core/mysplash.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -8,8 +9,15 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "core/unit1.h"
+
 TSplashForm* SplashForm = nullptr;
-int SPLASH_WAIT_MS = 1500;
+int SPLASH_WAIT_MS = SPLASH_DEFAULT_WAIT_MS;
+std::function<void(int)> SPLASH_WAIT = korv::holdFor;
+
+void korv::holdFor(int ms) {
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 TSplashForm::TSplashForm(QWidget* owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -38,14 +46,39 @@ TSplashForm::~TSplashForm() {
 void TSplashForm::ApplicationOnIdle() { hide(); }
 
 void TSplashForm::ImagePaint() {
-  if (SPLASH_WAIT_MS > 0) QThread::msleep(static_cast<unsigned long>(SPLASH_WAIT_MS));
+  if (SPLASH_WAIT) SPLASH_WAIT(SPLASH_WAIT_MS);
+}
+
+void TSplashForm::showAndPaintOnce() {
+  paintWaitsLeft_ = 1;
+  show();
+  // Some platforms paint a window while showing it; that paint is the one, and a repaint
+  // now would only draw the same picture again.
+  if (paintWaitsLeft_ > 0) repaint();
+  QApplication::processEvents();
+  // A window the platform has not painted yet still holds the program once.
+  if (paintWaitsLeft_ > 0) ImagePaint();
+  paintWaitsLeft_ = -1;
+}
+
+void START_WINDOWS() {
+  SplashForm = new TSplashForm(nullptr);
+  SplashForm->showAndPaintOnce();
+  CREATE_MAIN_WINDOW();
+  SplashForm->ImagePaint();
+  CREATE_TOOL_WINDOWS();
+  SplashForm->close();
+  SplashForm->deleteLater();
 }
 
 bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Image && event->type() == QEvent::Paint) {
     // The picture is painted first, so it stays on screen while the paint handler waits.
     static_cast<QObject*>(Image)->event(event);
-    ImagePaint();
+    if (paintWaitsLeft_ != 0) {
+      if (paintWaitsLeft_ > 0) --paintWaitsLeft_;
+      ImagePaint();
+    }
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -1,9 +1,8 @@
 // The little ripper: saves an address range of the memory image as a BIN or PRG file.
-#include <QFile>
-
 #include "core/base.h"
 #include "core/unit1.h"
 #include "platform/errors.h"
+#include "platform/filewriter.h"
 #include "platform/hexconv.h"
 #include "platform/ui.h"
 
@@ -30,14 +29,6 @@ QStringList RIP_LOG_LINES(int32_t start, int32_t end, bool prg, int32_t saveAddr
                                  intToHex(saveAddress & 0xFF, 2)
                            : QString("Mode: Binary");
   return {"Saving Data to File: ", "RAM-Range: $" + intToHex(start, 4) + "-$" + intToHex(end, 4), mode, fileName};
-}
-
-void SAVE_WHOLE_FILE(const QString& fileName, const QByteArray& bytes) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw korv::FileError("Unable to create file \"" + fileName.toStdString() + "\"");
-  if (f.write(bytes) != bytes.size()) throw korv::FileError("Write error on file \"" + fileName.toStdString() + "\"");
-  if (!f.flush()) throw korv::FileError("Write error on file \"" + fileName.toStdString() + "\"");
 }
 
 void TForm1::RadioButton2Change() { MaskEdit3->setEnabled(RadioButton1->isChecked()); }
@@ -74,7 +65,7 @@ void TForm1::Button1Click() {
   }
   const QString fileName = ui().saveFile(prg ? "Program Files|*.prg" : "Binary Files|*.bin", QString());
   if (fileName.isEmpty()) return;
-  SAVE_WHOLE_FILE(fileName, BUILD_RIP_FILE(start, end, prg, saveAddress));
+  korv::writeFileBytes(fileName, BUILD_RIP_FILE(start, end, prg, saveAddress));
   for (const QString& line : RIP_LOG_LINES(start, end, prg, saveAddress, fileName)) SynMemo1->addLine(line);
   SynMemo1->moveCaretToLine(SynMemo1->lineCount() - 1);
 }

@@ -12,6 +12,7 @@
 #include "core/loaders.h"
 #include "core/viewhex.h"
 #include "disassembler/diss.h"
+#include "platform/filereader.h"
 #include "platform/ui.h"
 #include "sine/view_sine.h"
 #include "viewers/bitmaps.h"
@@ -186,9 +187,9 @@ std::optional<QByteArray> openForLoad(const QString& filter, int64_t limit, cons
   using namespace korv;
   name = ui().openFile(filter, QString());
   if (name.isEmpty()) return std::nullopt;
-  bool tooBig = false;
-  QByteArray data = READ_LIMITED(name, limit, tooBig);
-  if (tooBig) ui().message(tooBigMessage);
+  FileBytes file = readFileBytes(name, limit);
+  QByteArray& data = file.bytes;
+  if (file.tooBig) ui().message(tooBigMessage);
   const QString refusal = check(data);
   if (!refusal.isEmpty()) {
     ui().message(refusal);
@@ -219,11 +220,11 @@ void TForm1::ToolButton2Click() {
   const auto data = openForLoad("VICE Snapshot|*.vsf", VSF_LIMIT,
                                 "Filesize exceeds buffer. 199.000 Bytes will only be read.", CHECK_VSF, name);
   if (!data) return;
-  LOAD_VSF_BYTES(*data);
+  const QStringList extra = LOAD_VSF_BYTES(*data);
   FILL_HEXVIEW_GRID_16();
   FILL_HEXVIEW_GRID_32();
   form_viewhex->setRegisterPage(REGISTER_PAGE_LINES());
-  SynMemo1->setLines(VSF_LOG_LINES(name));
+  SynMemo1->setLines(VSF_LOG_LINES(name) + extra);
   enableToolButtons();
 }
 

@@ -90,6 +90,3 @@ void DESTROY_ALL_WINDOWS();
 QByteArray BUILD_RIP_FILE(int32_t start, int32_t end, bool prg, int32_t saveAddress);
 // The four log lines of a save.
 QStringList RIP_LOG_LINES(int32_t start, int32_t end, bool prg, int32_t saveAddress, const QString& fileName);
-// Creates or replaces the file and writes the bytes in one go; raises FileError when the file
-// cannot be created or written.
-void SAVE_WHOLE_FILE(const QString& fileName, const QByteArray& bytes);

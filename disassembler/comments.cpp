@@ -632,9 +632,3 @@ void COMMENTFILLER() {
   for (long r = 0; r <= 610; ++r) DISCOMMENT[r].DISROM = QString::fromLatin1(ROWS[r].address);
   for (long r = 0; r <= 610; ++r) DISCOMMENT[r].DISBLABLA = QString::fromLatin1(ROWS[r].text);
 }
-
-QString COMMENTLOOKUP(const QString& addressText) {
-  for (long r = 0; r <= 610; ++r)
-    if (DISCOMMENT[r].DISROM.compare(addressText, Qt::CaseInsensitive) == 0) return DISCOMMENT[r].DISBLABLA;
-  return {};
-}

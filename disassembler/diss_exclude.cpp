@@ -1,10 +1,10 @@
 #include "disassembler/diss_exclude.h"
 
 #include <QCollator>
-#include <QFile>
 #include <algorithm>
 
-#include "platform/errors.h"
+#include "platform/filereader.h"
+#include "platform/filewriter.h"
 
 namespace korv {
 
@@ -50,20 +50,11 @@ QByteArray joinExcludeText(const QStringList& lines) {
 }
 
 QStringList readExcludeFile(const QString& fileName) {
-  QFile f(fileName);
-  const std::string failure = "Unable to open file \"" + fileName.toStdString() + "\"";
-  if (!f.open(QIODevice::ReadOnly)) throw FileError(failure);
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) throw FileError(failure);
-  return splitExcludeText(bytes);
+  return splitExcludeText(readFileBytes(fileName).bytes);
 }
 
 void writeExcludeFile(const QString& fileName, const QStringList& lines) {
-  QFile f(fileName);
-  const std::string failure = "Unable to create file \"" + fileName.toStdString() + "\"";
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FileError(failure);
-  const QByteArray bytes = joinExcludeText(lines);
-  if (f.write(bytes) != bytes.size() || !f.flush()) throw FileError(failure);
+  writeFileBytes(fileName, joinExcludeText(lines));
 }
 
 }  // namespace korv

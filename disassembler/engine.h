@@ -22,10 +22,6 @@ void OPCODEFILLER();
 // Writes the 611 rows of DISCOMMENT (I/O registers, BASIC and KERNAL entry points).
 void COMMENTFILLER();
 
-// The description of the first DISCOMMENT row whose address text equals `addressText`
-// ignoring case ("$D020" gives "Border Color"); an empty text when no row has it.
-QString COMMENTLOOKUP(const QString& addressText);
-
 // ---- Decoders -----------------------------------------------------------------------------
 
 // Decodes the whole image into INTERNALDISS (IDN), clears INTERNALREF and sets IDNREF to 1.

@@ -310,3 +310,14 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
   refsWritten = std::max<long>(refsWritten, IDNREF - 1);
   return 0;
 }
+
+namespace korv::diss {
+
+// What the decoder keeps from run to run goes back to how the program starts. Kept state
+// of the engine is cleared here.
+void resetEngineKeptState() {
+  entriesWritten = CLEARED_ENTRIES;
+  refsWritten = CLEARED_ENTRIES;
+}
+
+}  // namespace korv::diss

@@ -66,7 +66,6 @@ class StringGridView : public QTableView {
  public:
   explicit StringGridView(StringGrid* grid, QWidget* parent = nullptr);
   StringGrid* grid() const { return grid_; }
-  void setColumnWidthPx(int col, int width) { setColumnWidth(col, width); }
 
  private:
   StringGrid* grid_;

@@ -11,8 +11,6 @@ QSize TextPaneGutter::sizeHint() const { return QSize(pane_->gutterWidth(), 0); 
 
 void TextPaneGutter::paintEvent(QPaintEvent* event) { pane_->paintGutter(event); }
 
-void TextPaneGutter::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
-
 TextPane::TextPane(QWidget* parent) : QPlainTextEdit(parent), gutter_(new TextPaneGutter(this)) {
   QFont f("Liberation Mono");
   f.setStyleHint(QFont::Monospace);

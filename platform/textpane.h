@@ -17,7 +17,6 @@ class TextPaneGutter : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   TextPane* pane_;
@@ -33,8 +32,9 @@ class TextPane : public QPlainTextEdit {
   int gutterWidth() const;
   bool showsLineNumbers() const { return lineNumbers_; }
   QColor gutterColor() const { return gutterColor_; }
-  // Extra gutter painting after the background and numbers: painter, first visible line
-  // (0-based), and the y offset and height of every visible line.
+  // Extra gutter painting, called at every paint of the gutter after its background and line
+  // numbers: the painter on the gutter and the rectangle being repainted, in gutter
+  // coordinates. The pane's lineRect() and firstVisibleLine() tell where the lines stand.
   using GutterPainter = std::function<void(QPainter&, const QRect&)>;
   void setGutterPainter(GutterPainter painter) { gutterPainter_ = std::move(painter); }
   QWidget* gutter() const { return gutter_; }

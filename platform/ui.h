@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace korv {
 
@@ -45,17 +46,23 @@ void reportError(const QString& errorText);
 // error box; the caller goes on either way.
 void guarded(const std::function<void()>& action);
 
+// Calls the handler with the signal's arguments when it takes them, and without otherwise.
+// A template of its own, so that the call not taken depends on its parameters and is never
+// compiled (inside the lambda below it would not depend on any and some compilers reject it).
+template <typename Handler, typename... Args>
+void callHandler(const Handler& handler, Args&&... args) {
+  if constexpr (std::is_invocable_v<const Handler&, Args...>)
+    handler(std::forward<Args>(args)...);
+  else
+    handler();
+}
+
 // Connects a signal to a handler that runs guarded: an error inside the handler ends it and
 // reaches the error box without unwinding through the toolkit.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection onSignal(Sender* sender, Signal signal, QObject* context, Handler handler) {
   return QObject::connect(sender, signal, context, [handler](auto&&... args) {
-    guarded([&] {
-      if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-        handler(args...);
-      else
-        handler();
-    });
+    guarded([&] { callHandler(handler, args...); });
   });
 }
 

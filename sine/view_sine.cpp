@@ -1,6 +1,5 @@
 #include "sine/view_sine.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 
 #include "core/base.h"
 #include "platform/errors.h"
+#include "platform/filewriter.h"
 #include "platform/hexconv.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
@@ -195,11 +195,7 @@ int32_t MYSOUND(int32_t PLAYSAVE) {
     const QString chosen = korv::ui().saveFile("Wave Files|*.WAV", "");
     if (chosen.isEmpty()) return 0;
     const QString name = chosen + ".wav";
-    QFile f(name);
-    // Unbuffered: the one write goes straight to the file, so a short write shows here.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-      throw korv::FileError("Cannot create file \"" + name.toStdString() + "\". " + f.errorString().toStdString());
-    if (f.write(MYSTREAM) != MYSTREAM.size()) throw korv::FileError("Write error on file \"" + name.toStdString() + "\"");
+    korv::writeFileBytes(name, MYSTREAM);
   }
   return 0;
 }

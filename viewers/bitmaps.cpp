@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/base.h"
+#include "platform/filewriter.h"
 #include "platform/ui.h"
 
 TForm_bitmaps* Form_bitmaps = nullptr;
@@ -301,5 +302,5 @@ void TForm_bitmaps::Button5Click() {
   const int32_t SCREENSTART = k * 0x400;
   const QString name = korv::ui().saveFile("Prg Files|*.PRG", "");
   if (name.isEmpty()) return;
-  WRITE_WHOLE_FILE(name, KOALA_FILE_BYTES(BITMAPSTART, SCREENSTART));
+  korv::writeFileBytes(name, KOALA_FILE_BYTES(BITMAPSTART, SCREENSTART));
 }

@@ -1,12 +1,12 @@
 #include "viewers/frame.h"
 
-#include <QFile>
 #include <QListWidget>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/filewriter.h"
 #include "platform/hexconv.h"
 #include "platform/ui.h"
 
@@ -101,19 +101,12 @@ QByteArray BMP_BYTES(const QImage& image) {
   return b;
 }
 
-void WRITE_WHOLE_FILE(const QString& fileName, const QByteArray& bytes) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw FileError("Unable to create file \"" + fileName.toStdString() + "\"");
-  if (f.write(bytes) != bytes.size()) throw FileError("Write error on file \"" + fileName.toStdString() + "\"");
-}
-
 QString askBmpFileName() { return ui().saveFile("BMP Files|*.bmp", ""); }
 
 void SAVE_PICTURE_BMP(const QImage& picture) {
   const QString name = askBmpFileName();
   if (name.isEmpty()) return;
-  WRITE_WHOLE_FILE(name, BMP_BYTES(picture));
+  writeFileBytes(name, BMP_BYTES(picture));
 }
 
 QString rangeText(int start, int end, const QString& joint) {

@@ -62,8 +62,6 @@ QImage loadDefaultPicture(const QString& resource, int width, int height);
 
 // The bytes of a standard BMP file holding the image.
 QByteArray BMP_BYTES(const QImage& image);
-// Writes a whole file in one go. Raises FileError when it cannot be created or written.
-void WRITE_WHOLE_FILE(const QString& fileName, const QByteArray& bytes);
 // The viewers' save dialog for BMP files: the chosen name, or "" when cancelled.
 QString askBmpFileName();
 // "Export as BMP": asks for a name and saves the picture under it as it is now.

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/base.h"
+#include "platform/filewriter.h"
 #include "platform/hexconv.h"
 #include "platform/ui.h"
 
@@ -286,7 +287,7 @@ void TForm_sprites::Button1Click() {
   if (a < 0) return;
   QImage sheet = newWorkBitmap(SHEET_WIDTH, SHEET_HEIGHT);
   SAVEMONODRAWAREA(sheet, a, monoColors());
-  WRITE_WHOLE_FILE(name, BMP_BYTES(sheet));
+  korv::writeFileBytes(name, BMP_BYTES(sheet));
 }
 
 void TForm_sprites::Button2Click() {
@@ -296,5 +297,5 @@ void TForm_sprites::Button2Click() {
   if (a < 0) return;
   QImage sheet = newWorkBitmap(SHEET_WIDTH, SHEET_HEIGHT);
   SAVEMULTIDRAWAREA(sheet, a, multiColors());
-  WRITE_WHOLE_FILE(name, BMP_BYTES(sheet));
+  korv::writeFileBytes(name, BMP_BYTES(sheet));
 }

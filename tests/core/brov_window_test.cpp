@@ -245,5 +245,5 @@ TEST_F(BrovWindowTest, CancelledAndFailedDialogs) {
   QTest::mouseClick(form_viewhex->Button1, Qt::LeftButton);
   ASSERT_EQ(ui->errors.size(), 2);
   EXPECT_TRUE(ui->errors[1].startsWith("Unable to open file \"" + bad + "\"."));
-  EXPECT_EQ(form_viewhex->SynEdit1->lineCount(), 0);  // emptied before the file was read
+  EXPECT_EQ(form_viewhex->SynEdit1->lines(), start);  // the file was read first: nothing lost
 }

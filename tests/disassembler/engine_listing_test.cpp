@@ -161,6 +161,8 @@ TEST(EngineListing, Comments) {
       {{0x8D, 0x20, 0xD0}, "Border Color"},
       {{0xAD, 0x0D, 0xDC}, "Interrupt (IRQ) Control Register"},
       {{0x20, 0xD2, 0xFF}, "Output Vector, chrout"},
+      {{0x20, 0xAF, 0xF5}, "Print \"SEARCHING\""},
+      {{0xAD, 0xBC, 0xB9}, "Table of Flpt Constants  1.00"},
       {{0x8D, 0x30, 0xD0}, "Switch to FAST-Mode"},
       {{0x8D, 0x31, 0xD0}, nullptr},
       {{0x8D, 0x1D, 0xD4}, nullptr},
@@ -203,9 +205,6 @@ TEST(EngineComments, TableAndLookup) {
   EXPECT_EQ(DISCOMMENT[610].DISROM, "$FFFE");
   EXPECT_EQ(DISCOMMENT[610].DISBLABLA, "Vector: IRQ");
   EXPECT_EQ(DISCOMMENT[4].DISBLABLA, "Timer A Low-Byte  (Kernal-IRQ, Tape)");
-  EXPECT_EQ(COMMENTLOOKUP("$f5af"), "Print \"SEARCHING\"");
-  EXPECT_EQ(COMMENTLOOKUP("$B9BC"), "Table of Flpt Constants  1.00");
-  EXPECT_EQ(COMMENTLOOKUP("$D031"), "");
   QStringList seen;
   for (long r = 0; r <= 610; ++r) {
     EXPECT_FALSE(seen.contains(DISCOMMENT[r].DISROM)) << r;

@@ -192,3 +192,17 @@ TEST(ExcludeText, SplitAndJoin) {
   EXPECT_EQ(joinExcludeText({}), QByteArray());
   EXPECT_EQ(splitExcludeText(joinExcludeText(defaultExcludeLines())), defaultExcludeLines());
 }
+
+TEST_F(ExcludeListTest, SaveFailingHalfWayKeepsTheEarlierFile) {
+  const QByteArray old("$C000 - $C0FF   kept\r\n");
+  const QString target = dir.write("old.exl", old);
+  {
+    const FileSizeLimit limit(64);  // the six default lines need more
+    save(target);
+  }
+  ASSERT_EQ(ui->errors.size(), 1);
+  EXPECT_EQ(ui->errors[0], errorBoxText("Unable to create file \"" + target + "\""));
+  EXPECT_EQ(readFile(target), old);
+  EXPECT_EQ(dir.entries(), QStringList({"old.exl"}));
+  expectShown(kDefaults);
+}

@@ -212,8 +212,7 @@ TEST_F(SineWavTest, FileThatCannotBeCreatedReachesTheErrorBox) {
   ui->fileAnswers.push_back(dir.path("no/such/folder/tune"));
   QTest::mouseClick(w().Button2, Qt::LeftButton);
   ASSERT_EQ(ui->errors.size(), 1);
-  EXPECT_TRUE(ui->errors[0].startsWith("Cannot create file \"" + dir.path("no/such/folder/tune.wav") + "\"."))
-      << ui->errors[0].toStdString();
+  EXPECT_EQ(ui->errors[0], errorBoxText("Unable to create file \"" + dir.path("no/such/folder/tune.wav") + "\""));
   EXPECT_TRUE(w().isEnabled());
 }
 
@@ -259,4 +258,20 @@ TEST_F(SineWavTest, SoxReadsTheSavedFile) {
   EXPECT_EQ(info("-b"), "8");
   EXPECT_EQ(info("-e"), "Unsigned Integer PCM");
   EXPECT_EQ(info("-s"), QString::number(0x0FFF - 0x0801 + 1));
+}
+
+TEST_F(SineWavTest, SaveFailingHalfWayKeepsTheEarlierFile) {
+  const QByteArray old(100, 'w');
+  const QString target = dir.write("old.wav", old);
+  setRange("0800", "1FFF");
+  ui->fileAnswers.push_back(dir.path("old"));
+  {
+    const FileSizeLimit limit(4096);
+    QTest::mouseClick(w().Button2, Qt::LeftButton);
+  }
+  ASSERT_EQ(ui->errors.size(), 1);
+  EXPECT_EQ(ui->errors[0], errorBoxText("Unable to create file \"" + target + "\""));
+  EXPECT_EQ(readFile(target), old);
+  EXPECT_EQ(dir.entries(), QStringList({"old.wav"}));
+  EXPECT_TRUE(w().isEnabled());
 }

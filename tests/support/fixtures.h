@@ -2,6 +2,7 @@
 // Small helpers for tests: temporary files and byte builders.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <initializer_list>
@@ -15,12 +16,28 @@ class TempDir {
   TempDir();
   QString path(const QString& name) const;
   QString write(const QString& name, const QByteArray& bytes) const;
+  // The names in the folder, sorted (a save must leave no temporary file behind).
+  QStringList entries() const;
 
  private:
   QTemporaryDir dir_;
 };
 
 QByteArray readFile(const QString& path);
+
+// While it lives, no file of this process may grow beyond `bytes`: a write past that fails
+// the way a full disk makes it fail, half-way through a file.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long previous_;
+  void (*previousHandler_)(int);
+};
 QByteArray bytes(std::initializer_list<int> values);
 
 // A PRG file: load address then data.

@@ -1,0 +1,23 @@
+#pragma once
+// The one way the program reads a user's file: opened read-only (other programs may go on
+// reading and writing it), read whole or up to a limit, closed again.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace korv {
+
+// No limit: the whole file is read.
+constexpr int64_t NO_READ_LIMIT = -1;
+
+struct FileBytes {
+  QByteArray bytes;
+  bool tooBig = false;  // the file holds more than the limit; `bytes` is cut to it
+};
+
+// Reads at most `limit` bytes of the file from its start. Raises FileError with the text
+// "Unable to open file " and the name in double quotes when the file cannot be opened or
+// its bytes cannot all be read.
+FileBytes readFileBytes(const QString& fileName, int64_t limit = NO_READ_LIMIT);
+
+}  // namespace korv
