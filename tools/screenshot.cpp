@@ -3,11 +3,14 @@
 // Usage: korv_screenshot program.prg out.png (runs on any Qt platform; offscreen needs no display)
 #include <QApplication>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/unit1.h"
 #include "disassembler/diss.h"
+#include "disassembler/navigation.h"
 #include "platform/ui.h"
 
 namespace {
@@ -48,6 +51,12 @@ int main(int argc, char** argv) {
   Form_diss->show();
   QApplication::processEvents();
   QTest::mouseClick(Form_diss->Button1, Qt::LeftButton);
+  QApplication::processEvents();
+  Form_diss->PageControl1->setCurrentWidget(Form_diss->TabSheet2);
+  // The listing scrolled to just above the code after the BASIC line, the way its scroll bar
+  // would put it.
+  const int32_t line = LocateListingLine("$080D");
+  if (line >= 0) Form_diss->SynEdit1->verticalScrollBar()->setValue(std::max(0, line - 4));
   QApplication::processEvents();
   const bool saved = Form_diss->grab().save(QString::fromLocal8Bit(argv[2]), "PNG", 9);
   DESTROY_ALL_WINDOWS();
