@@ -134,6 +134,23 @@ void readVicII(int64_t module, int64_t n) {
   for (long k = 1; k <= 48; ++k) VICE_VICII_BASE[k] = moduleCell(module + o.registers + k - 1, n);
 }
 
+// Calls `visit` for every cell c of first..last, in ascending order, that lies in the first n
+// cells of the raw buffer and holds `lead`: the only cells where a name beginning with it can
+// start. Finding them with one search of the bytes keeps a long snapshot's scans cheap.
+template <typename Visit>
+void forEachLead(int64_t first, int64_t last, int64_t n, char lead, const Visit& visit) {
+  const int64_t cells = std::min(n, static_cast<int64_t>(MYBUFFER.count));
+  const int64_t from = std::max<int64_t>(first, 1), to = std::min(last, cells);
+  if (from > to) return;
+  const uint8_t* bytes = MYBUFFER.span(1, cells);
+  const uint8_t* c = bytes + (from - 1);
+  const uint8_t* end = bytes + to;
+  while ((c = static_cast<const uint8_t*>(std::memchr(c, lead, static_cast<std::size_t>(end - c)))) != nullptr) {
+    visit(static_cast<int64_t>(c - bytes) + 1);
+    if (++c == end) break;
+  }
+}
+
 void copyToBuffer(const QByteArray& data) {
   if (data.isEmpty()) return;
   std::memcpy(MYBUFFER.span(1, data.size()), data.constData(), static_cast<std::size_t>(data.size()));
@@ -182,9 +199,11 @@ QStringList LOAD_PRG_BYTES(const QByteArray& data) {
   IAMVICE = 0;
   MYC64BUFFER.fill(1, 99999, 0);
   MYC64BUFFERTYPE.fill(1, 99999, 0);
-  for (int64_t i = 3; i <= n; ++i) {
-    MYC64BUFFER[PRG_START + i - 2] = MYBUFFER[i];
-    MYC64BUFFERTYPE[PRG_START + i - 2] = 1;
+  // File cells 3..n go to image cells PRG_START + 1 on, all marked as loaded.
+  const int64_t cells = n - 2;
+  if (cells > 0) {
+    MYC64BUFFER.copyFrom(PRG_START + 1, MYBUFFER, 3, cells);
+    MYC64BUFFERTYPE.fill(PRG_START + 1, PRG_START + cells, 1);
   }
   return extra;
 }
@@ -205,10 +224,10 @@ QStringList LOAD_VSF_BYTES(const QByteArray& data) {
   const int64_t p = findC64Mem(data);
   STARTFORGRID = static_cast<int32_t>(p + 26);
   PRG_SIZE = p + 26 + 65535;
-  for (int64_t k = 0; k <= 0xFFFF; ++k) {
-    MYC64BUFFER[k + 1] = rawCell(p + 26 + k);
-    MYC64BUFFERTYPE[k + 1] = 1;
-  }
+  // The whole 64 KB lie inside the raw buffer for any p in the first 256 cells; cells behind
+  // the file were cleared above.
+  MYC64BUFFER.copyFrom(1, MYBUFFER, p + 26, 0x10000);
+  MYC64BUFFERTYPE.fill(1, 0x10000, 1);
   const uint8_t portDir = rawCell(p + 23);
   const uint8_t portData = rawCell(p + 22);
   MYC64BUFFER[1] = portDir;
@@ -227,12 +246,15 @@ QStringList LOAD_VSF_BYTES(const QByteArray& data) {
 
   const int64_t s = q + 65535;
   const int64_t e = n - 100;
-  for (int64_t c = s + 1; c <= e + 1; ++c)
+  forEachLead(s + 1, e + 1, n, 'C', [n](int64_t c) {
     if (c64CiaAt(c, n, "CIA1")) readCia(VICE_CIA1, c, n);
-  for (int64_t c = s; c <= e; ++c)
+  });
+  forEachLead(s, e, n, 'C', [n](int64_t c) {
     if (c64CiaAt(c, n, "CIA2")) readCia(VICE_CIA2, c, n);
-  for (int64_t c = s; c <= e; ++c)
+  });
+  forEachLead(s, e, n, 'V', [n](int64_t c) {
     if (moduleNameAt(c, n, "VIC-II")) readVicII(c, n);
+  });
   IAMVICE = 1;
   QStringList extra;
   const int64_t missing = PRG_SIZE - n;

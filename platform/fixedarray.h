@@ -39,6 +39,20 @@ class FixedArray {
   }
   void fillAll(const T& v) { cells_.fill(v); }
 
+  // Copies n cells of `source` from sourceFirst on into the cells from first on, as one move
+  // (overlapping runs of the same table come out as they were before the copy). Both runs are
+  // checked before anything is written; nothing happens for n <= 0.
+  template <long SourceLow, long SourceHigh>
+  void copyFrom(long first, const FixedArray<T, SourceLow, SourceHigh>& source, long sourceFirst, long n) {
+    if (n <= 0) return;
+    const T* from = source.span(sourceFirst, n);
+    T* to = span(first, n);
+    if (to <= from)
+      std::copy(from, from + n, to);
+    else
+      std::copy_backward(from, from + n, to + n);
+  }
+
   // Raw access to a checked run of cells, for bulk copies.
   T* span(long first, long n) {
     if (n <= 0) return nullptr;

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libasound2-dev
-          libgtest-dev libbenchmark-dev fonts-liberation xvfb xauth sox imagemagick)
+          libgtest-dev libbenchmark-dev fonts-liberation xvfb xauth sox imagemagick
+          clang-14 libclang-rt-14-dev python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <string>
 
 #include "platform/fixedarray.h"
 #include "platform/hexconv.h"
@@ -59,4 +60,33 @@ TEST(FixedArray, BoundsAreChecked) {
   EXPECT_THROW(a.fill(10, 17, 0), IndexError);
   EXPECT_THROW(a.span(15, 3), IndexError);
   EXPECT_EQ(a.span(1, 16)[15], 16);
+}
+
+TEST(FixedArray, RangeCopyChecksBothRunsBeforeWriting) {
+  FixedArray<uint8_t, 1, 8> small;
+  FixedArray<uint8_t, 0, 3> source;
+  for (long k = 0; k <= 3; ++k) source[k] = static_cast<uint8_t>(10 + k);
+  small.copyFrom(5, source, 0, 4);
+  EXPECT_EQ(small[5], 10);
+  EXPECT_EQ(small[8], 13);
+  small.fillAll(0);
+  EXPECT_THROW(small.copyFrom(6, source, 0, 4), IndexError);
+  EXPECT_THROW(small.copyFrom(1, source, 1, 4), IndexError);
+  for (long k = 1; k <= 8; ++k) EXPECT_EQ(small[k], 0) << k;
+  small.copyFrom(1, source, 3, 0);
+  EXPECT_EQ(small[1], 0);
+}
+
+TEST(FixedArray, RangeCopyWithinOneTableMovesTheRun) {
+  struct Case {
+    long to, from;
+    const char* after;
+  };
+  const Case cases[] = {{3, 1, "ABABCDGH"}, {1, 3, "CDEFEFGH"}, {2, 2, "ABCDEFGH"}};
+  for (const Case& c : cases) {
+    FixedArray<char, 1, 8> a;
+    for (long k = 1; k <= 8; ++k) a[k] = static_cast<char>('A' + k - 1);
+    a.copyFrom(c.to, a, c.from, 4);
+    EXPECT_EQ(std::string(a.span(1, 8), 8), c.after) << c.to << " " << c.from;
+  }
 }
