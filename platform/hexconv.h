@@ -5,6 +5,10 @@
 
 namespace korv {
 
+// The value 0 to 15 of a hexadecimal digit, -1 for any other character. Lower-case letters
+// count unless `upperCaseOnly` is set.
+int hexDigitValue(QChar c, bool upperCaseOnly = false);
+
 // Parses "$" + digits. A text that does not parse raises ConvertError with the text
 // '"$digits" is an invalid integer'.
 int32_t hexToInt(const QString& digits);
