@@ -1,8 +1,8 @@
 #pragma once
-// The bitmaps window's drawing, without widgets: an 8000-byte C64 bitmap from one of the eight 8 KB slots of the memory
-// image as a 320 x 200 picture, in hires, in multicolour and as a Koala picture coloured from a
-// screen, the last snapshot's colour RAM and its background register; BMP export of each view
-// and the Koala Painter file of a bitmap and screen.
+// The bitmaps window's drawing, without widgets: an 8000-byte C64 bitmap from one of the eight
+// 8 KB slots of the memory image as a 320 x 200 picture, in hires, in multicolour and as a
+// Koala picture coloured from a screen, the last snapshot's colour RAM and its background
+// register; and the Koala Painter file of a bitmap and screen.
 #include <QByteArray>
 #include <QImage>
 #include <QString>

@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "platform/colorbox.h"
-#include "viewers/frame.h"
 #include "viewers/bitmaprender.h"
+#include "viewers/frame.h"
 
 class TForm_bitmaps : public QWidget {
   Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
-// The charsets and screens window's drawing, without widgets: a 40 x 25 text screen of the memory image drawn through a
-// 2 KB character set of the same 16 KB bank, in hires or with every character in multicolour,
-// and the BMP export of either view.
+// The charsets and screens window's drawing, without widgets: a 40 x 25 text screen of the
+// memory image drawn through a 2 KB character set of the same 16 KB bank, in hires or with
+// every character in multicolour, and the bank's item texts.
 #include <QImage>
 #include <QString>
 #include <QStringList>

@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "platform/colorbox.h"
-#include "viewers/frame.h"
 #include "viewers/screenrender.h"
+#include "viewers/frame.h"
 
 class TForm_Screens : public QWidget {
   Q_OBJECT

@@ -1,6 +1,7 @@
 #pragma once
-// The sprites window's drawing, without widgets: the 64 sprites of a 4 KB area of the memory image in a labelled 8 x 8
-// grid, as hires or multicolour sprites, and their export as a 192 x 168 sprite sheet.
+// The sprites window's drawing, without widgets: the 64 sprites of a 4 KB area of the memory
+// image in a labelled 8 x 8 grid, as hires or multicolour sprites, and the 192 x 168 sprite
+// sheet of their export.
 #include <QImage>
 #include <QString>
 #include <cstdint>

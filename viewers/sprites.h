@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "platform/colorbox.h"
-#include "viewers/frame.h"
 #include "viewers/spriterender.h"
+#include "viewers/frame.h"
 
 class TForm_sprites : public QWidget {
   Q_OBJECT
