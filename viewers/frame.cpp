@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "platform/filewriter.h"
@@ -42,26 +41,9 @@ Progress ProgressSteps::progress() const {
   return [bar = bar_](int n) { bar->setValue(n); };
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setMinimumSize(64, 48);
-}
-
-void PictureBox::setPicture(const QImage& picture) {
-  picture_ = picture.convertToFormat(QImage::Format_RGB32);
-  update();
-}
-
 void PictureBox::drawWork(const QImage& work) {
-  copyToPicture(picture_, work);
+  copyToPicture(pictureToChange(), work);
   update();
-}
-
-QSize PictureBox::sizeHint() const { return picture_.isNull() ? QSize(320, 200) : picture_.size(); }
-
-void PictureBox::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(rect(), picture_);
 }
 
 QTabWidget* addViewerPages(QWidget* window) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "platform/clickablepicture.h"
 #include "viewers/pixels.h"
 
 class QListWidget;
@@ -45,21 +46,11 @@ class ProgressSteps {
 };
 
 // The image control of a tab: holds the tab picture and shows it stretched over its area.
-class PictureBox : public QWidget {
-  Q_OBJECT
+class PictureBox : public korv::ClickablePicture {
  public:
-  explicit PictureBox(QWidget* parent = nullptr);
-  const QImage& picture() const { return picture_; }
-  void setPicture(const QImage& picture);
+  using korv::ClickablePicture::ClickablePicture;
   // Draws a work bitmap onto the picture at (0, 0), keeping the picture's size.
   void drawWork(const QImage& work);
-  QSize sizeHint() const override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QImage picture_;
 };
 
 // One tab of a viewer window: a panel of controls at the left beside the picture, and for the

@@ -1,12 +1,14 @@
 // The small shared helpers: pixel boxes and lines, the line splitter, the hex digit and the
-// fixed-pitch font.
+// fixed-pitch font, the picture control's click.
 #include <gtest/gtest.h>
 
 #include <QFont>
 #include <QImage>
+#include <QTest>
 
 #include "platform/fonts.h"
 #include "platform/hexconv.h"
+#include "platform/clickablepicture.h"
 #include "platform/pixelbox.h"
 #include "platform/splitlines.h"
 
@@ -99,4 +101,19 @@ TEST(FixedPitchFont, FamilySizeAndFallback) {
   EXPECT_EQ(f.styleHint(), QFont::Monospace);
   EXPECT_EQ(fixedPitchFont().pointSizeF(), QFont("Liberation Mono").pointSizeF());
   EXPECT_EQ(fixedPitchFont(9, "DejaVu Sans Mono").family(), "DejaVu Sans Mono");
+}
+
+TEST(ClickablePicture, LeftButtonReleasedOverThePictureIsAClick) {
+  ClickablePicture box;
+  box.resize(100, 50);
+  box.setPicture(QImage(10, 5, QImage::Format_ARGB32));
+  EXPECT_EQ(box.picture().format(), QImage::Format_RGB32);
+  box.show();
+  QList<QPoint> clicks;
+  QObject::connect(&box, &ClickablePicture::clicked, [&](QPoint at) { clicks << at; });
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(30, 20));
+  QTest::mouseClick(&box, Qt::RightButton, {}, QPoint(31, 21));
+  QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(150, 5));  // let go beside it
+  EXPECT_EQ(clicks, QList<QPoint>({QPoint(30, 20)}));
 }
