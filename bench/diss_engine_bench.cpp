@@ -5,8 +5,11 @@
 #include <random>
 #include <vector>
 
-#include "bench/bench_images.h"
+#include "tests/support/code_images.h"
 #include "disassembler/engine.h"
+
+using korv::test::buildCodeImage;
+using korv::test::buildRandomImage;
 
 namespace {
 

@@ -20,11 +20,14 @@
 
 #include <sys/resource.h>
 
-#include "bench/bench_images.h"
+#include "tests/support/code_images.h"
 #include "core/unit1.h"
 #include "disassembler/diss.h"
 #include "disassembler/engine.h"
 #include "platform/ui.h"
+
+using korv::test::buildCodeImage;
+using korv::test::buildRandomImage;
 
 namespace {
 

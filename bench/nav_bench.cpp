@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "bench/code_image.h"
+#include "tests/support/code_images.h"
 #include "core/unit1.h"
 #include "disassembler/diss.h"
 #include "disassembler/engine.h"
@@ -26,7 +26,7 @@ TextLines gListing;
 // The code image disassembled in the shown window, with the listing page in front; the
 // listing as the window shows it.
 void prepare() {
-  korv::bench::buildCodeImage();
+  korv::test::buildCodeImage();
   IGNORELIST.clear();
   Form_diss->RadioButton6->setChecked(true);  // comments on
   Form_diss->resize(798, 525);

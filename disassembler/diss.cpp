@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "disassembler/diss_exclude.h"
 #include "disassembler/diss_highlighter.h"
 #include "disassembler/engine.h"
+#include "disassembler/listingtools.h"
 #include "disassembler/navigation.h"
 #include "platform/ui.h"
 
@@ -160,6 +162,7 @@ void TForm_diss::buildLayout() {
   // The user's choice in the selector; setting the index from code does not count as one.
   onSignal(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
   connectNavigation();
+  connectListingTools();
 }
 
 QWidget* TForm_diss::buildOptionsPage() {
@@ -401,8 +404,7 @@ QWidget* TForm_diss::buildListingPage() {
   Splitter3->setSizes({1000, 122});
   col->addWidget(Splitter3, 1);
 
-  SynMemo1 = new korv::TextPane(page);
-  SynMemo1->setGutter(0, false);
+  SynMemo1 = new korv::ListingView(page);
   SynMemo1->hide();
   return page;
 }
@@ -414,8 +416,7 @@ void TForm_diss::buildListingMenu() {
   QAction** ram[16] = {&MenuItem4,  &MenuItem5,  &MenuItem6,  &MenuItem7,  &MenuItem8,  &MenuItem9,
                        &MenuItem10, &MenuItem11, &MenuItem12, &MenuItem13, &MenuItem14, &MenuItem15,
                        &MenuItem16, &MenuItem17, &MenuItem18, &MenuItem19};
-  for (int i = 0; i < 16; ++i)
-    *ram[i] = MenuItem3->addAction(QString("RAM $%1000").arg(QString::number(i, 16).toUpper()));
+  for (int i = 0; i < 16; ++i) *ram[i] = MenuItem3->addAction(korv::ramJumps()[static_cast<std::size_t>(i)].caption);
   MenuItem20 = PopupMenu2->addMenu("Jump to Bookmark");
   QAction** jump[10] = {&MenuItem21, &MenuItem22, &MenuItem23, &MenuItem24, &MenuItem25,
                         &MenuItem26, &MenuItem27, &MenuItem28, &MenuItem29, &MenuItem30};
@@ -572,6 +573,8 @@ void TForm_diss::showListing(std::shared_ptr<const korv::TextLines> listing) { S
 void UPDATESEARCHLISTDISPLAY() {
   TForm_diss* w = Form_diss;
   if (!w) return;
+  // A refill is no choice of an entry: the list box's selection handler stays out of it.
+  const QSignalBlocker quiet(w->ListBox1);
   w->ListBox1->clear();
   if (const QStringList* list = RESULTLIST(w->ComboBox1->currentIndex())) w->ListBox1->addItems(*list);
   w->ListBox1->setCurrentRow(-1);

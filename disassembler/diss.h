@@ -20,10 +20,13 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "disassembler/engine.h"
-#include <memory>
-
+#include "disassembler/listingtools.h"
 #include "platform/listingview.h"
 #include "platform/maskedit.h"
 #include "platform/textlines.h"
@@ -132,7 +135,7 @@ class TForm_diss : public QWidget {
   QSplitter* Splitter3;
   korv::ListingView* SynEdit1;  // listing: paints the lines in view from the listing's line index
   korv::TextPane* SynEdit2;     // preview
-  korv::TextPane* SynMemo1;     // hidden scratch text
+  korv::ListingView* SynMemo1;  // hidden scratch text: splits a selection into its lines
   korv::DissHighlighter* SynAnySyn1;  // the colouring of the preview; the listing uses its colourRuns
 
   // The listing's pop-up menu.
@@ -221,12 +224,49 @@ class TForm_diss : public QWidget {
   void ComboBox3Change();
   void SpinEdit1Change();
 
+  // The listing's tools: result-list jumps, the listing's events, Quicksearch, Copy, the jump
+  // menus and bookmarks, Disable to Data and the shakers.
+  void ListBox1SelectionChange();
+  void RadioButton3Change();
+  void SynEdit1Click();
+  void SynEdit1DblClick();
+  void SynEdit1KeyDown(int key);
+  void SynEdit1KeyUp();
+  void SynEdit1MouseDown();
+  void MenuItem49Click();  // Quicksearch, RAM Address
+  void MenuItem50Click();  // Quicksearch, RAM Range
+  void MenuItem51Click();  // Copy
+  void MenuItem44Click();  // Disable to Data, 1st Byte
+  void MenuItem45Click();  // 1st and 2nd Byte
+  void MenuItem46Click();  // 1st to 3rd Byte
+  void MenuItem47Click();  // selected Range
+  void MenuItem42Click();  // Code Shaker
+  void MenuItem52Click();  // Illegal Shaker
+  // The sixteen "Jump to RAM" entries, block 0 to 15.
+  void jumpToRam(int block);
+  std::array<QAction*, 16> ramJumpEntries() const;
+  // The ten bookmark slots, 0 to 9: their two entries hold the slot's address as caption.
+  struct BookmarkSlot {
+    QAction* jump;  // in "Jump to Bookmark"
+    QAction* set;   // in "Set Bookmark"
+  };
+  std::array<BookmarkSlot, 10> bookmarkSlots() const;
+  void setBookmark(int slot);
+  void jumpToBookmark(int slot);
+
  private:
   void connectNavigation();
+  void connectListingTools();
   void buildLayout();
   QWidget* buildOptionsPage();
   QWidget* buildListingPage();
   void buildListingMenu();
+  // The first and the last selected line, split through the clipboard and the hidden scratch
+  // pane; no result without a selection.
+  std::optional<std::pair<QString, QString>> selectedLinesThroughScratch();
+  void showQuicksearch(const QStringList& found);
+  void addDisabledData(const std::optional<korv::DisableEntry>& entry);
+  std::optional<QString> positionInView() const;
 };
 
 extern TForm_diss* Form_diss;

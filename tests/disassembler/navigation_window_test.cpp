@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include "core/base.h"
@@ -246,9 +247,15 @@ TEST_F(NavWindow, CiaEntryWithTargetSwitchesToSourceAtOnce) {
   Form_diss->RadioButton4->setChecked(true);
   choose(Form_diss->ComboBox1, 17);
   ASSERT_EQ(Form_diss->ComboBox1->currentText(), "CIA 1");
-  Form_diss->ListBox1->setCurrentRow(0);
+  {
+    // The entry is chosen without the list box's own handler, which would jump at once.
+    const QSignalBlocker quiet(Form_diss->ListBox1);
+    Form_diss->ListBox1->setCurrentRow(0);
+  }
   ASSERT_EQ(Form_diss->ListBox1->currentItem()->text().left(5), "$1006");
-  // The switch's change handling runs inside the call, before the routine goes on.
+  // The switch's change handling runs inside the call, before the routine goes on: the
+  // switch's own handler (connected with the window, so before this probe) has made its jump
+  // by the time the probe sees the change.
   QStringList seen;
   const auto probe = QObject::connect(Form_diss->RadioButton3, &QRadioButton::toggled, [&](bool on) {
     seen << QString("%1 %2").arg(on).arg(NAVIBITMAP);
@@ -256,7 +263,7 @@ TEST_F(NavWindow, CiaEntryWithTargetSwitchesToSourceAtOnce) {
   NAVIBITMAP = "$0000";
   SHOWADDRESS();
   QObject::disconnect(probe);
-  EXPECT_EQ(seen, QStringList({"1 $0000"}));
+  EXPECT_EQ(seen, QStringList({"1 $1006"}));
   EXPECT_TRUE(Form_diss->RadioButton3->isChecked());
   EXPECT_EQ(NAVIBITMAP, "$1006");
   expectPlaced(lineOf("$1006"));

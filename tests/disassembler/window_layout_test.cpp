@@ -225,10 +225,10 @@ TEST_F(DissLayoutTest, ListingMenuEntriesInOrder) {
   EXPECT_EQ(top[7], f->MenuItem48->menuAction());
   EXPECT_EQ(top[8], f->MenuItem51);
 
-  QStringList ram;
-  for (const char* d : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
-    ram << QString("RAM $%1000").arg(d);
-  EXPECT_EQ(titlesOf(f->MenuItem3), ram);
+  EXPECT_EQ(titlesOf(f->MenuItem3),
+            QStringList({"RAM $0000", "RAM $1000", "RAM $2000", "RAM $3000", "RAM $4000", "RAM $5000", "RAM $6000",
+                         "RAM $7000", "RAM $8000", "RAM $9000", "RAM $A000", "RAM $B000", "RAM $C000", "RAM $D000",
+                         "RAM $E000", "RAM $F000"}));
   EXPECT_EQ(f->MenuItem3->actions().first(), f->MenuItem4);
   EXPECT_EQ(f->MenuItem3->actions().last(), f->MenuItem19);
   const QStringList empty10(10, "<empty>");

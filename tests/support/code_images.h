@@ -1,11 +1,13 @@
 #pragma once
-// A full 64 KB image of realistic code for the benchmarks that need a listing of real size.
+// Whole 64 KB memory images for the disassembler's tests and benchmarks: realistic code, made the
+// same way every time from a seed, and random bytes.
+#include <cstdint>
 #include <random>
 #include <vector>
 
 #include "core/base.h"
 
-namespace korv::bench {
+namespace korv::test {
 
 // Realistic code: routines of loads, stores, arithmetic and short loops, calls and jumps to
 // instruction starts elsewhere in the image, returns, and now and then a short table of data.
@@ -59,4 +61,12 @@ inline void buildCodeImage(unsigned seed = 64) {
   }
 }
 
-}  // namespace korv::bench
+inline void buildRandomImage() {
+  std::mt19937 rng(7);
+  for (int a = 0; a <= 0xFFFF; ++a) {
+    memAt(a) = static_cast<uint8_t>(rng());
+    MYC64BUFFERTYPE[a + 1] = 1;
+  }
+}
+
+}  // namespace korv::test
