@@ -15,17 +15,6 @@
 
 TForm_diss* Form_diss = nullptr;
 
-QStringList IGNORELIST;
-QString NAVIBITMAP;
-QString NAVIBITMAPPREVIEW;
-QRgb LINECOLOR = 0;
-QRgb GROUNDCOLOR = 0;
-QRgb NAVICOLOR1 = 0;
-QRgb NAVICOLOR2 = 0;
-QRgb NAVICOLOR3 = 0;
-QRgb NAVICOLOR4 = 0;
-QRgb NAVICOLOR5 = 0;
-
 namespace {
 
 constexpr const char* kAddressMask = "$aaaa;0;_";
@@ -535,7 +524,8 @@ TSCANFIELDS TForm_diss::scanFields() const {
 }
 
 void TForm_diss::Button2Click() {
-  PASS5(scanFields());
+  const QString refusal = PASS5(scanFields());
+  if (!refusal.isEmpty()) korv::ui().message(refusal);
   UPDATESEARCHLISTDISPLAY();
 }
 
@@ -556,7 +546,8 @@ void DISASSEMBLEALL() {
   PASS4(w->CheckBox3->isChecked(), w->CheckBox4->isChecked(), w->MaskEdit3->text());
   w->setProgress(30);
   // A rejected scan field has shown its message; the run goes on all the same.
-  PASS5(w->scanFields());
+  const QString refusal = PASS5(w->scanFields());
+  if (!refusal.isEmpty()) korv::ui().message(refusal);
   w->setProgress(40);
   BITDRAW();
   w->showListing(std::make_shared<const korv::TextLines>(

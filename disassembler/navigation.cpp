@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "core/base.h"
-#include "disassembler/diss.h"
+#include "disassembler/dissstate.h"
 #include "platform/hexconv.h"
 
 namespace korv {

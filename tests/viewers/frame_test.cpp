@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSplitter>
 #include <functional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/base.h"
@@ -100,7 +102,17 @@ class ViewerFrame : public WindowsTest {
 };
 
 using Frames = ::testing::Types<SpritesFrame, BitmapsFrame, ScreensFrame>;
-TYPED_TEST_SUITE(ViewerFrame, Frames);
+
+// Test names by window rather than by type.
+struct FrameNames {
+  template <typename T>
+  static std::string GetName(int) {
+    if (std::is_same_v<T, SpritesFrame>) return "Sprites";
+    if (std::is_same_v<T, BitmapsFrame>) return "Bitmaps";
+    return "Screens";
+  }
+};
+TYPED_TEST_SUITE(ViewerFrame, Frames, FrameNames);
 
 bool allBlack(const QImage& image) {
   for (int y = 0; y < image.height(); ++y)
