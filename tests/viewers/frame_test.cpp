@@ -96,7 +96,7 @@ struct ScreensFrame {
 };
 
 template <typename Frame>
-class ViewerFrame : public WindowsTest {
+class ViewerFrameInterface : public WindowsTest {
  protected:
   TempDir dir;
 };
@@ -112,7 +112,7 @@ struct FrameNames {
     return "Screens";
   }
 };
-TYPED_TEST_SUITE(ViewerFrame, Frames, FrameNames);
+TYPED_TEST_SUITE(ViewerFrameInterface, Frames, FrameNames);
 
 bool allBlack(const QImage& image) {
   for (int y = 0; y < image.height(); ++y)
@@ -123,7 +123,7 @@ bool allBlack(const QImage& image) {
 
 }  // namespace
 
-TYPED_TEST(ViewerFrame, EveryTabHasItsPanelBesideTheDefaultPicture) {
+TYPED_TEST(ViewerFrameInterface, EveryTabHasItsPanelBesideTheDefaultPicture) {
   const std::vector<FrameTab> tabs = TypeParam::tabs();
   QTabWidget* pages = TypeParam::pages();
   ASSERT_EQ(pages->count(), static_cast<int>(tabs.size()));
@@ -146,7 +146,7 @@ TYPED_TEST(ViewerFrame, EveryTabHasItsPanelBesideTheDefaultPicture) {
   }
 }
 
-TYPED_TEST(ViewerFrame, RedrawStepsTheBarAndKeepsThePictureSize) {
+TYPED_TEST(ViewerFrameInterface, RedrawStepsTheBarAndKeepsThePictureSize) {
   for (const FrameTab& t : TypeParam::tabs()) {
     poke(0x0400, {0xFF, 0xFF, 0xFF});
     poke(0x1040, {0xFF, 0xFF, 0xFF});
@@ -160,7 +160,7 @@ TYPED_TEST(ViewerFrame, RedrawStepsTheBarAndKeepsThePictureSize) {
   EXPECT_TRUE(this->ui->errors.isEmpty());
 }
 
-TYPED_TEST(ViewerFrame, ExportWritesABmpFile) {
+TYPED_TEST(ViewerFrameInterface, ExportWritesABmpFile) {
   int n = 0;
   for (const FrameTab& t : TypeParam::tabs()) {
     t.select();
