@@ -61,7 +61,7 @@ const std::vector<uint8_t>& registerMasks() {
         const QString s = QString::fromLatin1(text);
         const int n = static_cast<int>(s.size()) - 1;  // digits after "$"
         int32_t prefix = 0;
-        for (int i = 1; i <= n; ++i) prefix = prefix * 16 + hexValue(s[i].unicode());
+        for (int i = 1; i <= n; ++i) prefix = prefix * 16 + korv::hexDigitValue(s[i]);
         const int32_t span = 1 << (4 * (4 - n));
         for (int32_t v = prefix * span; v < (prefix + 1) * span; ++v)
           m[static_cast<std::size_t>(v)] |= static_cast<uint8_t>(1u << t);
@@ -101,7 +101,7 @@ QString upperAscii(const QString& s) {
 
 bool allHex(const QString& s) {
   for (QChar c : s)
-    if (hexValue(c.unicode()) < 0 || (c >= u'a' && c <= u'f')) return false;
+    if (korv::hexDigitValue(c) < 0 || (c >= u'a' && c <= u'f')) return false;
   return true;
 }
 
@@ -216,7 +216,7 @@ QString PASS5(const TSCANFIELDS& fields) {
     const QString& s = fields.SEQUENCE[n];
     seqLen[n] = static_cast<int>(s.size() / 2);
     for (int b = 0; b < seqLen[n]; ++b)
-      seq[n][b] = static_cast<uint8_t>(hexValue(s[2 * b].unicode()) * 16 + hexValue(s[2 * b + 1].unicode()));
+      seq[n][b] = static_cast<uint8_t>(korv::hexDigitValue(s[2 * b]) * 16 + korv::hexDigitValue(s[2 * b + 1]));
   }
 
   QStringList* inter[3] = {&INTERPRETERLIST1, &INTERPRETERLIST2, &INTERPRETERLIST3};

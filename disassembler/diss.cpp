@@ -11,6 +11,7 @@
 #include "disassembler/engine.h"
 #include "disassembler/listingtools.h"
 #include "disassembler/navigation.h"
+#include "platform/fonts.h"
 #include "platform/ui.h"
 
 TForm_diss* Form_diss = nullptr;
@@ -23,10 +24,8 @@ const QString kSeparatorItem = QStringLiteral("--------------------");
 
 // The fixed-pitch font of the listing, the preview and the two list boxes.
 QFont monoFont(int pixels) {
-  QFont f("Liberation Mono");
-  f.setStyleHint(QFont::Monospace);
+  QFont f = korv::fixedPitchFont(pixels);
   f.setFixedPitch(true);
-  f.setPixelSize(pixels);
   return f;
 }
 

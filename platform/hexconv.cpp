@@ -4,14 +4,6 @@
 
 namespace korv {
 
-int hexDigitValue(QChar c, bool upperCaseOnly) {
-  const ushort u = c.unicode();
-  if (u >= '0' && u <= '9') return u - '0';
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  if (!upperCaseOnly && u >= 'a' && u <= 'f') return u - 'a' + 10;
-  return -1;
-}
-
 namespace {
 
 [[noreturn]] void invalid(const QString& text) {
