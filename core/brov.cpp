@@ -1,15 +1,15 @@
-// The BROV script: the interpreter and the script tab's Load, Save, Run and Clear.
+// The BROV script's interpreter and its script files.
 #include "core/brov.h"
 
 #include <array>
 
 #include "core/base.h"
-#include "core/unit1.h"
-#include "core/viewhex.h"
+#include "core/ripfile.h"
 #include "platform/errors.h"
 #include "platform/filereader.h"
 #include "platform/filewriter.h"
-#include "platform/ui.h"
+#include "platform/hexconv.h"
+#include "platform/splitlines.h"
 
 namespace {
 
@@ -20,20 +20,14 @@ const std::array<const char*, 12> kKeywords = {"SAVE BINARY",  "SAVE PROGRAM",  
 
 constexpr int64_t kLastAddress = 0xFFFF;
 
-int hexDigit(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= '0' && u <= '9') return u - '0';
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  return -1;
-}
-
 // The value of `digits` hexadecimal digits at 1-based positions p + 1 to p + digits.
 int32_t readValue(const QString& line, int32_t p, int digits) {
   if (p < 0) return -1;
   if (static_cast<int64_t>(p) + digits > line.size()) return -1;
   int32_t v = 0;
   for (int k = 0; k < digits; ++k) {
-    const int d = hexDigit(line.at(p + k));
+    // The script takes upper-case digits only.
+    const int d = korv::hexDigitValue(line.at(p + k), true);
     if (d < 0) return -1;
     v = v * 16 + d;
   }
@@ -215,22 +209,7 @@ QString RUN_BROV_SCRIPT(const QStringList& SCRIPT, const std::function<void()>& 
 }
 
 QStringList SPLIT_SCRIPT_TEXT(const QByteArray& TEXT, bool& HAD_CRLF) {
-  HAD_CRLF = false;
-  QStringList lines;
-  qsizetype begin = 0;
-  const qsizetype n = TEXT.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = TEXT.at(i);
-    if (c != '\r' && c != '\n') continue;
-    lines << QString::fromLatin1(TEXT.constData() + begin, i - begin);
-    if (c == '\r' && i + 1 < n && TEXT.at(i + 1) == '\n') {
-      HAD_CRLF = true;
-      ++i;
-    }
-    begin = i + 1;
-  }
-  if (begin < n) lines << QString::fromLatin1(TEXT.constData() + begin, n - begin);
-  return lines;
+  return korv::splitLines(QString::fromLatin1(TEXT), HAD_CRLF);
 }
 
 QByteArray JOIN_SCRIPT_LINES(const QStringList& LINES, bool CRLF) {
@@ -249,35 +228,3 @@ QStringList LOAD_SCRIPT_FILE(const QString& FILENAME, bool& HAD_CRLF) {
 void SAVE_SCRIPT_FILE(const QString& FILENAME, const QStringList& LINES, bool CRLF) {
   korv::writeFileBytes(FILENAME, JOIN_SCRIPT_LINES(LINES, CRLF));
 }
-
-namespace {
-// The editor's lines; an empty editor has none.
-QStringList editorLines(const korv::TextPane* pane) { return pane->lineCount() == 0 ? QStringList() : pane->lines(); }
-}  // namespace
-
-void Tform_viewhex::Button1Click() {
-  const QString name = korv::ui().openFile(QString(), QString());
-  if (name.isEmpty()) return;
-  // Read first: a file that cannot be read leaves the typed script in the editor.
-  bool crlf = false;
-  const QStringList lines = LOAD_SCRIPT_FILE(name, crlf);
-  SynEdit1->clear();
-  SynEdit1->setLines(lines);
-  SCRIPT_CRLF = crlf;
-}
-
-void Tform_viewhex::Button2Click() {
-  const QString name = korv::ui().saveFile(QString(), QString());
-  if (name.isEmpty()) return;
-  SAVE_SCRIPT_FILE(name, editorLines(SynEdit1), SCRIPT_CRLF);
-}
-
-void Tform_viewhex::Button4Click() {
-  const QString message = RUN_BROV_SCRIPT(editorLines(SynEdit1), [] {
-    DO_UPDATE_GRID16();
-    DO_UPDATE_GRID32();
-  });
-  if (!message.isEmpty()) SynEdit2->addLine(message);
-}
-
-void Tform_viewhex::Button5Click() { SynEdit1->clear(); }

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cstdint>
 
+#include "core/ripfile.h"
 #include "platform/maskedit.h"
 #include "platform/textpane.h"
 
@@ -82,11 +83,3 @@ void CREATE_TOOL_WINDOWS();
 void CREATE_ALL_WINDOWS();
 void DESTROY_ALL_WINDOWS();
 
-// The little ripper's work, without its widgets. The script's SAVE commands write the same two
-// formats.
-// The file in memory: in PRG mode the save address's low and high byte first, then the image
-// bytes from start to end inclusive (none when end is below start). Raises IndexError for a
-// range outside $0000-$FFFF.
-QByteArray BUILD_RIP_FILE(int32_t start, int32_t end, bool prg, int32_t saveAddress);
-// The four log lines of a save.
-QStringList RIP_LOG_LINES(int32_t start, int32_t end, bool prg, int32_t saveAddress, const QString& fileName);

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/base.h"
+#include "platform/fonts.h"
 #include "platform/hexconv.h"
 #include "platform/ui.h"
 
@@ -176,10 +177,7 @@ void Tform_viewhex::buildLayout() {
     Memo1 = new QPlainTextEdit(TabSheet3);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont f("Liberation Mono");
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(16);
-    Memo1->setFont(f);
+    Memo1->setFont(korv::fixedPitchFont(16));
     l->addWidget(Memo1);
   }
   PageControl1->addTab(TabSheet3, "CIA1/CIA2/VIC-II");
@@ -188,9 +186,7 @@ void Tform_viewhex::buildLayout() {
   {
     auto* l = new QVBoxLayout(TabSheet4);
     l->setContentsMargins(2, 2, 2, 2);
-    QFont mono("Liberation Mono");
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPixelSize(13);
+    const QFont mono = korv::fixedPitchFont(13);
     SynEdit1 = new korv::TextPane(TabSheet4);
     SynEdit1->setFont(mono);
     SynEdit1->setGutter(30, true, QColor(0xF0, 0xF0, 0xF0));

@@ -7,7 +7,6 @@
 #include "disassembler/engine.h"
 #include "disassembler/enginetext.h"
 #include "platform/hexconv.h"
-#include "platform/ui.h"
 
 using namespace korv::diss;
 
@@ -62,7 +61,7 @@ const std::vector<uint8_t>& registerMasks() {
         const QString s = QString::fromLatin1(text);
         const int n = static_cast<int>(s.size()) - 1;  // digits after "$"
         int32_t prefix = 0;
-        for (int i = 1; i <= n; ++i) prefix = prefix * 16 + hexValue(s[i].unicode());
+        for (int i = 1; i <= n; ++i) prefix = prefix * 16 + korv::hexDigitValue(s[i]);
         const int32_t span = 1 << (4 * (4 - n));
         for (int32_t v = prefix * span; v < (prefix + 1) * span; ++v)
           m[static_cast<std::size_t>(v)] |= static_cast<uint8_t>(1u << t);
@@ -102,7 +101,7 @@ QString upperAscii(const QString& s) {
 
 bool allHex(const QString& s) {
   for (QChar c : s)
-    if (hexValue(c.unicode()) < 0 || (c >= u'a' && c <= u'f')) return false;
+    if (korv::hexDigitValue(c) < 0 || (c >= u'a' && c <= u'f')) return false;
   return true;
 }
 
@@ -176,45 +175,40 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
   return 0;
 }
 
-int32_t PASS5(const TSCANFIELDS& fields) {
+QString PASS5(const TSCANFIELDS& fields) {
   const QString* ranges[12] = {&fields.INTERSTART[0], &fields.INTEREND[0], &fields.INTERSTART[1],
                                &fields.INTEREND[1],   &fields.INTERSTART[2], &fields.INTEREND[2],
                                &fields.SEQSTART[0],   &fields.SEQEND[0],   &fields.SEQSTART[1],
                                &fields.SEQEND[1],     &fields.SEQSTART[2], &fields.SEQEND[2]};
   // An address field holds four hex digits; anything else, also a character the conversion
-  // could not read, gets the message instead of ending the run.
+  // could not read, is refused with the message instead of ending the run.
   for (const QString* r : ranges) {
     const QString padded = *r + QLatin1String("    ");
     bool ok = allHex(*r);
     for (int i = 0; i < 4; ++i)
       if (padded[i] > u'F' || padded[i] == u' ') ok = false;
     if (!ok) {
-      korv::ui().message(QStringLiteral("Please enter a valid memory address."));
-      return 0;
+      return QStringLiteral("Please enter a valid memory address.");
     }
   }
   int32_t bound[12];
   for (int i = 0; i < 12; ++i) bound[i] = korv::hexToInt(*ranges[i]);
   for (int n = 0; n < 3; ++n)
     if (bound[2 * n] > bound[2 * n + 1]) {
-      korv::ui().message(QStringLiteral("Check interpreter search ranges."));
-      return 0;
+      return QStringLiteral("Check interpreter search ranges.");
     }
   for (int n = 0; n < 3; ++n)
     if (bound[6 + 2 * n] > bound[6 + 2 * n + 1]) {
-      korv::ui().message(QStringLiteral("Check sequence search ranges."));
-      return 0;
+      return QStringLiteral("Check sequence search ranges.");
     }
   // A sequence holds at most ten bytes: a longer text is refused like any other bad one.
   for (const QString& s : fields.SEQUENCE)
     if (s.size() % 2 != 0 || s.size() > 20) {
-      korv::ui().message(QStringLiteral("Check your sequence."));
-      return 0;
+      return QStringLiteral("Check your sequence.");
     }
   for (const QString& s : fields.SEQUENCE)
     if (!allHex(s)) {
-      korv::ui().message(QStringLiteral("Check your sequence."));
-      return 0;
+      return QStringLiteral("Check your sequence.");
     }
   std::array<std::array<uint8_t, 10>, 3> seq{};
   std::array<int, 3> seqLen{};
@@ -222,7 +216,7 @@ int32_t PASS5(const TSCANFIELDS& fields) {
     const QString& s = fields.SEQUENCE[n];
     seqLen[n] = static_cast<int>(s.size() / 2);
     for (int b = 0; b < seqLen[n]; ++b)
-      seq[n][b] = static_cast<uint8_t>(hexValue(s[2 * b].unicode()) * 16 + hexValue(s[2 * b + 1].unicode()));
+      seq[n][b] = static_cast<uint8_t>(korv::hexDigitValue(s[2 * b]) * 16 + korv::hexDigitValue(s[2 * b + 1]));
   }
 
   QStringList* inter[3] = {&INTERPRETERLIST1, &INTERPRETERLIST2, &INTERPRETERLIST3};
@@ -247,7 +241,7 @@ int32_t PASS5(const TSCANFIELDS& fields) {
   }
 
   for (QStringList* l : seqLists) l->clear();
-  if (!sequences) return 0;
+  if (!sequences) return {};
   for (std::size_t a = 1; a < cover.size(); ++a)
     if (cover[a] == 0) cover[a] = cover[a - 1];
   const uint8_t* mem = MYC64BUFFER.span(1, 65536 + 10);
@@ -271,5 +265,5 @@ int32_t PASS5(const TSCANFIELDS& fields) {
       seqLists[n]->append(joinTexts({INTERNALDISS[holder].MEMORYADDRESS, u"_", addressText(a)}));
     }
   }
-  return 0;
+  return {};
 }

@@ -11,20 +11,10 @@
 #include "disassembler/engine.h"
 #include "disassembler/listingtools.h"
 #include "disassembler/navigation.h"
+#include "platform/fonts.h"
 #include "platform/ui.h"
 
 TForm_diss* Form_diss = nullptr;
-
-QStringList IGNORELIST;
-QString NAVIBITMAP;
-QString NAVIBITMAPPREVIEW;
-QRgb LINECOLOR = 0;
-QRgb GROUNDCOLOR = 0;
-QRgb NAVICOLOR1 = 0;
-QRgb NAVICOLOR2 = 0;
-QRgb NAVICOLOR3 = 0;
-QRgb NAVICOLOR4 = 0;
-QRgb NAVICOLOR5 = 0;
 
 namespace {
 
@@ -34,10 +24,8 @@ const QString kSeparatorItem = QStringLiteral("--------------------");
 
 // The fixed-pitch font of the listing, the preview and the two list boxes.
 QFont monoFont(int pixels) {
-  QFont f("Liberation Mono");
-  f.setStyleHint(QFont::Monospace);
+  QFont f = korv::fixedPitchFont(pixels);
   f.setFixedPitch(true);
-  f.setPixelSize(pixels);
   return f;
 }
 
@@ -535,7 +523,8 @@ TSCANFIELDS TForm_diss::scanFields() const {
 }
 
 void TForm_diss::Button2Click() {
-  PASS5(scanFields());
+  const QString refusal = PASS5(scanFields());
+  if (!refusal.isEmpty()) korv::ui().message(refusal);
   UPDATESEARCHLISTDISPLAY();
 }
 
@@ -556,7 +545,8 @@ void DISASSEMBLEALL() {
   PASS4(w->CheckBox3->isChecked(), w->CheckBox4->isChecked(), w->MaskEdit3->text());
   w->setProgress(30);
   // A rejected scan field has shown its message; the run goes on all the same.
-  PASS5(w->scanFields());
+  const QString refusal = PASS5(w->scanFields());
+  if (!refusal.isEmpty()) korv::ui().message(refusal);
   w->setProgress(40);
   BITDRAW();
   w->showListing(std::make_shared<const korv::TextLines>(

@@ -25,6 +25,7 @@
 #include <optional>
 #include <utility>
 
+#include "disassembler/dissstate.h"
 #include "disassembler/engine.h"
 #include "disassembler/listingtools.h"
 #include "platform/listingview.h"
@@ -36,19 +37,6 @@ namespace korv {
 class DissHighlighter;
 }
 
-// The exclude list: one address range a line, read by the decoder at every run.
-extern QStringList IGNORELIST;
-// Current and preview position on the navigation bar.
-extern QString NAVIBITMAP;
-extern QString NAVIBITMAPPREVIEW;
-// Colours of the jump arrows and the navigation bar (#RRGGBB).
-extern QRgb LINECOLOR;
-extern QRgb GROUNDCOLOR;
-extern QRgb NAVICOLOR1;
-extern QRgb NAVICOLOR2;
-extern QRgb NAVICOLOR3;
-extern QRgb NAVICOLOR4;
-extern QRgb NAVICOLOR5;
 
 class TForm_diss : public QWidget {
   Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include "platform/filereader.h"
 #include "platform/filewriter.h"
+#include "platform/splitlines.h"
 
 namespace korv {
 
@@ -25,19 +26,8 @@ void sortExcludeLines(QStringList& lines) {
 }
 
 QStringList splitExcludeText(const QByteArray& bytes) {
-  const QString text = QString::fromUtf8(bytes);
-  QStringList out;
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text[i];
-    if (c != u'\r' && c != u'\n') continue;
-    out << text.mid(start, i - start);
-    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) out << text.mid(start);
-  return out;
+  bool hadCrLf = false;
+  return splitLines(QString::fromUtf8(bytes), hadCrLf);
 }
 
 QByteArray joinExcludeText(const QStringList& lines) {

@@ -90,9 +90,10 @@ struct TSCANFIELDS {
   QString SEQUENCE[3] = {"A9008D20D08D21D0", "78A900", "0158"};  // MaskEdit16, 17, 18
 };
 
-// Checks the fields (a failing check shows its message and leaves all six lists as they
-// were), then refills INTERPRETERLIST1-3 and SEQUENCELIST1-3. An empty pattern finds nothing.
-int32_t PASS5(const TSCANFIELDS& fields);
+// Checks the fields (a failing check returns the message to show and leaves all six lists as
+// they were), then refills INTERPRETERLIST1-3 and SEQUENCELIST1-3 and returns an empty text.
+// An empty pattern finds nothing.
+QString PASS5(const TSCANFIELDS& fields);
 
 // ---- Listing ------------------------------------------------------------------------------
 

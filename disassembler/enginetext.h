@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/hexconv.h"
+
 namespace korv::diss {
 
 // "$" and the address in four upper-case hex digits, for 0 to $FFFF (taken modulo $10000).
@@ -31,14 +33,6 @@ QString branchText(const QString& tpl, int32_t opcode, int32_t target);
 
 inline char16_t hexDigitUpper(int v) { return static_cast<char16_t>(v < 10 ? '0' + v : 'A' + v - 10); }
 
-// Value of a hex digit in either case, -1 for any other character.
-inline int hexValue(char16_t c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // The four hex digits at `from` (either case unless `upperOnly`), or -1 when the text does not
 // hold four such digits there.
 inline int32_t fourDigits(QStringView s, qsizetype from, bool upperOnly) {
@@ -46,9 +40,7 @@ inline int32_t fourDigits(QStringView s, qsizetype from, bool upperOnly) {
   int32_t v = 0;
   const char16_t* d = s.utf16() + from;
   for (int i = 0; i < 4; ++i) {
-    const char16_t c = d[i];
-    if (upperOnly && c >= 'a' && c <= 'f') return -1;
-    const int h = hexValue(c);
+    const int h = korv::hexDigitValue(d[i], upperOnly);
     if (h < 0) return -1;
     v = v * 16 + h;
   }

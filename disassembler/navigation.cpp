@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "core/base.h"
-#include "disassembler/diss.h"
+#include "disassembler/dissstate.h"
 #include "platform/hexconv.h"
 
 namespace korv {
@@ -28,20 +28,12 @@ namespace {
 constexpr int kKeyLength = 5;    // the address text at the start of a line
 constexpr int kBytesBelow = 8;   // the longest line, a joined data line, holds eight bytes
 
-// The value of a hex digit of either case, -1 for any other character.
-int hexDigit(char16_t c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // The address of a line's key ("$" and four hex digits of either case), -1 for any other key.
 int32_t keyValue(QStringView line) {
   if (line.size() < kKeyLength || line[0] != u'$') return -1;
   int32_t v = 0;
   for (int i = 1; i < kKeyLength; ++i) {
-    const int d = hexDigit(line[i].unicode());
+    const int d = hexDigitValue(line[i]);
     if (d < 0) return -1;
     v = v * 16 + d;
   }

@@ -10,21 +10,13 @@ namespace {
   throw ConvertError("\"" + text.toStdString() + "\" is an invalid integer");
 }
 
-int hexDigit(QChar c) {
-  const ushort u = c.unicode();
-  if (u >= '0' && u <= '9') return u - '0';
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-  return -1;
-}
-
 // The toolkit reads hexadecimal as an unsigned 32-bit pattern: up to eight digits, leading
 // zeros not counted, and a value at or above $80000000 wraps into the negative range.
 int32_t parseHex(const QString& full, qsizetype from) {
   if (from >= full.size()) invalid(full);
   uint64_t v = 0;
   for (qsizetype i = from; i < full.size(); ++i) {
-    const int d = hexDigit(full[i]);
+    const int d = hexDigitValue(full[i]);
     if (d < 0) invalid(full);
     v = v * 16 + static_cast<uint64_t>(d);
     if (v > 0xFFFFFFFFull) invalid(full);

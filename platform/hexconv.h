@@ -5,6 +5,17 @@
 
 namespace korv {
 
+// The value 0 to 15 of a hexadecimal digit, -1 for any other character. Lower-case letters
+// count unless `upperCaseOnly` is set.
+// Inline: the listing's hot paths read digits one by one.
+inline int hexDigitValue(QChar c, bool upperCaseOnly = false) {
+  const char16_t u = c.unicode();
+  if (u >= '0' && u <= '9') return u - '0';
+  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+  if (!upperCaseOnly && u >= 'a' && u <= 'f') return u - 'a' + 10;
+  return -1;
+}
+
 // Parses "$" + digits. A text that does not parse raises ConvertError with the text
 // '"$digits" is an invalid integer'.
 int32_t hexToInt(const QString& digits);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fonts.h"
+
 namespace korv {
 
 namespace {
@@ -68,10 +70,8 @@ void ListingView::setFontFamily(const QString& family) {
 }
 
 void ListingView::updateMetrics() {
-  QFont f(family_);
-  f.setStyleHint(QFont::Monospace);
+  QFont f = fixedPitchFont(std::max(1, (fontSize_ * 4 + 1) / 3), family_);
   f.setFixedPitch(true);
-  f.setPixelSize(std::max(1, (fontSize_ * 4 + 1) / 3));
   font_ = f;
   boldFont_ = f;
   boldFont_.setBold(true);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/fonts.h"
+
 namespace korv {
 
 MaskEdit::MaskEdit(const QString& editMask, QWidget* parent) : QLineEdit(parent), mask_(editMask) {
@@ -21,7 +23,7 @@ MaskEdit::MaskEdit(const QString& editMask, QWidget* parent) : QLineEdit(parent)
   }
   blank_ = blank.at(0);
   setInputMask(qt + ";" + blank);
-  setFont(QFont("Liberation Mono"));
+  setFont(fixedPitchFont());
 }
 
 QString MaskEdit::text() const {

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "platform/errors.h"
+#include "platform/fonts.h"
 
 namespace korv {
 
@@ -153,9 +154,7 @@ StringGridView::StringGridView(StringGrid* grid, QWidget* parent) : QTableView(p
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   verticalHeader()->hide();
-  QFont f("Liberation Mono");
-  f.setStyleHint(QFont::Monospace);
-  f.setPixelSize(13);
+  const QFont f = fixedPitchFont(13);
   setFont(f);
   horizontalHeader()->setFont(f);
   const int rowH = QFontMetrics(f).height() + 4;

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTextBlock>
 
+#include "platform/fonts.h"
+
 namespace korv {
 
 TextPaneGutter::TextPaneGutter(TextPane* pane) : QWidget(pane), pane_(pane) {}
@@ -12,10 +14,7 @@ QSize TextPaneGutter::sizeHint() const { return QSize(pane_->gutterWidth(), 0); 
 void TextPaneGutter::paintEvent(QPaintEvent* event) { pane_->paintGutter(event); }
 
 TextPane::TextPane(QWidget* parent) : QPlainTextEdit(parent), gutter_(new TextPaneGutter(this)) {
-  QFont f("Liberation Mono");
-  f.setStyleHint(QFont::Monospace);
-  f.setPixelSize(12);
-  setFont(f);
+  setFont(fixedPitchFont(12));
   setLineWrapMode(QPlainTextEdit::NoWrap);
   connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateGutterWidth(); });
   connect(this, &QPlainTextEdit::updateRequest, this, &TextPane::updateGutter);

@@ -2,60 +2,22 @@
 // The "Sine Analysis" window: one 16 KB bank of the memory image drawn as a wave over a framed,
 // labelled grid, in colours of the user's choice, and any address range played or saved as an
 // 8-bit mono WAV sound.
-#include <QByteArray>
 #include <QComboBox>
-#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRgb>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QWidget>
 #include <cstdint>
 
 #include "platform/colorbox.h"
-#include "platform/fixedarray.h"
 #include "platform/maskedit.h"
-
-// The plot: bitmap size, margins and the place of every byte.
-inline constexpr int SINE_WIDTH = 8256;
-inline constexpr int SINE_HEIGHT = 288;
-inline constexpr int SINE_PICTURE_HEIGHT = 289;  // the visible picture has one black row more
-inline constexpr int SINE_BANK_BYTES = 0x4000;
-
-// The colours of one plot.
-struct TSINECOLORS {
-  QRgb dots;        // ColorBox1
-  QRgb background;  // ColorBox2: outside the plot area and behind the labels
-  QRgb plotArea;    // ColorBox3
-  QRgb gridLines;   // ColorBox4
-  QRgb labelText;   // ColorBox5
-};
-
-// The eight colour themes, in the order of the theme list.
-const korv::FixedArray<TSINECOLORS, 0, 7>& SINE_THEMES();
-
-// The font of the grid labels.
-QFont SINE_LABEL_FONT();
-
-// Draws the frame, the grid and the labels of a bank into a bitmap of 8256 x 288.
-void CREATEMYGRID(QImage& bmp, int bank, const TSINECOLORS& colors);
-
-// The whole plot of a bank (0 to 3) of the memory image: grid, labels and all 16384 dots, in a
-// new 8256 x 288 bitmap.
-QImage DRAW_SINE_PLOT(int bank, const TSINECOLORS& colors);
+#include "sine/plot.h"
 
 // Redraws the selected bank into the window's picture; does nothing when no bank is selected.
 void DRAWGRIDMAIN();
-
-// Sample rates: the multiples 1 to 16 of SAMPL441, chosen by the rate list's item index.
-inline constexpr int32_t SAMPL441 = 441;
-const korv::FixedArray<int32_t, 0, 15>& BPS();
-
-// A complete WAV image: the 44-byte header, then the bytes as unsigned 8-bit mono samples.
-QByteArray BUILD_WAV_IMAGE(const uint8_t* samples, int32_t count, int32_t rate);
 
 // Builds the WAV image of the window's range and rate; PLAYSAVE 0 plays it, 1 saves it.
 int32_t MYSOUND(int32_t PLAYSAVE);

@@ -1,114 +1,13 @@
 #include "viewers/bitmaps.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
-#include "core/base.h"
 #include "platform/filewriter.h"
 #include "platform/ui.h"
 
 TForm_bitmaps* Form_bitmaps = nullptr;
 
 using namespace korv::viewers;
-
-namespace korv::bitmaps {
-
-namespace {
-
-constexpr int ROW_BYTES = 320;  // 40 cells of 8 bytes
-constexpr int BITMAP_BYTES = 8000;
-constexpr int SCREEN_BYTES = 1000;
-
-const uint8_t* imageBytes(int32_t start, int n) { return MYC64BUFFER.span(start + 1, n); }
-
-// Decodes the 40 cells of a character row into the 8 picture rows at (x, y); `decode` turns
-// byte i of the row (cell i / 8, line i % 8) into 8 pixels.
-template <typename Decode>
-void drawCharacterRow(QImage& work, int x, int y, Decode decode) {
-  QRgb lines[8][320];
-  for (int c = 0; c < 40; ++c)
-    for (int j = 0; j < 8; ++j) decode(c, j, &lines[j][8 * c]);
-  for (int j = 0; j < 8; ++j) putPixels(work, x, y + j, lines[j], 320);
-}
-
-template <typename DrawRow>
-QImage renderRows(const Progress& progress, DrawRow drawRow) {
-  QImage TEMPBMP = newWorkBitmap(320, 200);
-  if (progress) progress(1);
-  for (int r = 0; r < 25; ++r) {
-    drawRow(TEMPBMP, r);
-    if (progress) progress(r + 1);
-  }
-  return TEMPBMP;
-}
-
-}  // namespace
-
-QString SLOT_ITEM(int s) { return rangeText(s * 0x2000, s * 0x2000 + 0x1F40, " - "); }
-QString SCREEN_ITEM(int k) { return rangeText(k * 0x400, k * 0x400 + 0x3E7, "-"); }
-
-int MONODATATOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, const HiresColors& colors) {
-  const uint8_t* data = imageBytes(MYSTART, ROW_BYTES);
-  drawCharacterRow(TEMPBMP, XDRAW, YDRAW,
-                   [&](int c, int j, QRgb* out) { decodeHires(data[8 * c + j], colors, 1, out); });
-  return 0;
-}
-
-int MULTIDATATOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, const MultiColors& colors) {
-  const uint8_t* data = imageBytes(MYSTART, ROW_BYTES);
-  drawCharacterRow(TEMPBMP, XDRAW, YDRAW,
-                   [&](int c, int j, QRgb* out) { decodeMulti(data[8 * c + j], colors, 2, out); });
-  return 0;
-}
-
-int MULTIDATATOKOALA(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, int32_t SCREENCOLORS,
-                     int32_t MYD800) {
-  const uint8_t* data = imageBytes(MYSTART, ROW_BYTES);
-  const uint8_t* screen = imageBytes(SCREENCOLORS, 40);
-  const uint8_t* colorRam = VICE_VICII.span(MYD800 + 1, 40);
-  const QRgb background = opaque(c64ColorRgb(VICE_VICII_BASE[34] & 0x0F));
-  MultiColors cell[40];
-  for (int c = 0; c < 40; ++c)
-    cell[c] = {background, opaque(c64ColorRgb(screen[c] >> 4)), opaque(c64ColorRgb(screen[c] & 0x0F)),
-               opaque(c64ColorRgb(colorRam[c] & 0x0F))};
-  drawCharacterRow(TEMPBMP, XDRAW, YDRAW,
-                   [&](int c, int j, QRgb* out) { decodeMulti(data[8 * c + j], cell[c], 2, out); });
-  return 0;
-}
-
-QImage renderMonoBitmap(int32_t DRAWAREAPOS, const HiresColors& colors, const Progress& progress) {
-  return renderRows(progress, [&](QImage& work, int r) {
-    MONODATATOBITMAP(work, 0, 8 * r, DRAWAREAPOS * 0x2000 + ROW_BYTES * r, colors);
-  });
-}
-
-QImage renderMultiBitmap(int32_t DRAWAREAPOS, const MultiColors& colors, const Progress& progress) {
-  return renderRows(progress, [&](QImage& work, int r) {
-    MULTIDATATOBITMAP(work, 0, 8 * r, DRAWAREAPOS * 0x2000 + ROW_BYTES * r, colors);
-  });
-}
-
-QImage renderKoala(int32_t DRAWAREAPOS, int32_t SCREENPOS, const Progress& progress) {
-  return renderRows(progress, [&](QImage& work, int r) {
-    MULTIDATATOKOALA(work, 0, 8 * r, DRAWAREAPOS * 0x2000 + ROW_BYTES * r, SCREENPOS * 0x400 + 40 * r, 40 * r);
-  });
-}
-
-QByteArray KOALA_FILE_BYTES(int32_t BITMAPSTART, int32_t SCREENSTART) {
-  QByteArray file;
-  file.reserve(KOALA_FILE_SIZE);
-  file.append(static_cast<char>(KOALA_LOAD_ADDRESS & 0xFF));
-  file.append(static_cast<char>(KOALA_LOAD_ADDRESS >> 8));
-  file.append(reinterpret_cast<const char*>(imageBytes(BITMAPSTART, BITMAP_BYTES)), BITMAP_BYTES);
-  file.append(reinterpret_cast<const char*>(imageBytes(SCREENSTART, SCREEN_BYTES)), SCREEN_BYTES);
-  file.append(reinterpret_cast<const char*>(VICE_VICII.span(1, SCREEN_BYTES)), SCREEN_BYTES);
-  file.append(static_cast<char>(VICE_VICII_BASE[34]));
-  return file;
-}
-
-}  // namespace korv::bitmaps
-
 using namespace korv::bitmaps;
 
 TForm_bitmaps::TForm_bitmaps(QWidget* parent) : QWidget(parent) {
@@ -119,31 +18,19 @@ TForm_bitmaps::TForm_bitmaps(QWidget* parent) : QWidget(parent) {
 void TForm_bitmaps::buildLayout() {
   setWindowTitle("Bitmaps");
   resize(920, 460);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  PageControl1 = new QTabWidget(this);
-  outer->addWidget(PageControl1);
+  PageControl1 = addViewerPages(this);
 
-  const auto makeTab = [this](const QString& caption, int panelWidth, QWidget*& sheet, QSplitter*& splitter,
-                              QWidget*& panel, PictureBox*& image) {
-    sheet = new QWidget;
-    auto* l = new QHBoxLayout(sheet);
-    l->setContentsMargins(0, 0, 0, 0);
-    splitter = new QSplitter(Qt::Horizontal, sheet);
-    panel = new QWidget(splitter);
-    panel->setFixedWidth(panelWidth);
-    image = new PictureBox(splitter);
-    splitter->addWidget(panel);
-    splitter->addWidget(image);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({panel->width(), 10000});
-    l->addWidget(splitter);
-    PageControl1->addTab(sheet, caption);
+  const auto tab = [this](const QString& caption, int panelWidth, QWidget*& sheet, QSplitter*& splitter,
+                          QWidget*& panel, PictureBox*& image) {
+    const ViewerTab t = addViewerTab(PageControl1, caption, panelWidth);
+    sheet = t.sheet;
+    splitter = t.splitter;
+    panel = t.panel;
+    image = t.image;
   };
-  makeTab("Bitmaps Single Color", 230, TabSheet1, Splitter1, Panel1, Image1);
-  makeTab("Bitmaps Multicolor Char ", 230, TabSheet2, Splitter2, Panel2, Image2);
-  makeTab("Bitmaps Multicolor (Koala)", 260, TabSheet3, Splitter3, Panel3, Image3);
+  tab("Bitmaps Single Color", 230, TabSheet1, Splitter1, Panel1, Image1);
+  tab("Bitmaps Multicolor Char ", 230, TabSheet2, Splitter2, Panel2, Image2);
+  tab("Bitmaps Multicolor (Koala)", 260, TabSheet3, Splitter3, Panel3, Image3);
 
   const auto colorBox = [](QWidget* parent, QRgb start) {
     auto* box = new korv::ColorBox(parent);
@@ -236,10 +123,7 @@ void TForm_bitmaps::buildLayout() {
 
 void TForm_bitmaps::FormCreate() {
   move(0, 210);
-  const QImage pic = loadDefaultPicture(":/formbitmap_default", 320, 200);
-  Image1->setPicture(pic);
-  Image2->setPicture(pic);
-  Image3->setPicture(pic);
+  showDefaultPicture(":/formbitmap_default", 320, 200, {Image1, Image2, Image3});
 }
 
 HiresColors TForm_bitmaps::monoColors() const { return {ColorBox1->selected(), ColorBox2->selected()}; }
@@ -249,20 +133,17 @@ MultiColors TForm_bitmaps::multiColors() const {
 }
 
 int TForm_bitmaps::MONODRAWAREA(int32_t DRAWAREAPOS) {
-  const ProgressSteps steps(ProgressBar1);
-  Image1->drawWork(renderMonoBitmap(DRAWAREAPOS, monoColors(), steps.progress()));
+  drawTab(ProgressBar1, Image1, [&](const Progress& p) { return renderMonoBitmap(DRAWAREAPOS, monoColors(), p); });
   return 0;
 }
 
 int TForm_bitmaps::MULTIDRAWAREA(int32_t DRAWAREAPOS) {
-  const ProgressSteps steps(ProgressBar2);
-  Image2->drawWork(renderMultiBitmap(DRAWAREAPOS, multiColors(), steps.progress()));
+  drawTab(ProgressBar2, Image2, [&](const Progress& p) { return renderMultiBitmap(DRAWAREAPOS, multiColors(), p); });
   return 0;
 }
 
 int TForm_bitmaps::MULTIKOALAAREA(int32_t DRAWAREAPOS, int32_t SCREENPOS) {
-  const ProgressSteps steps(ProgressBar3);
-  Image3->drawWork(renderKoala(DRAWAREAPOS, SCREENPOS, steps.progress()));
+  drawTab(ProgressBar3, Image3, [&](const Progress& p) { return renderKoala(DRAWAREAPOS, SCREENPOS, p); });
   return 0;
 }
 

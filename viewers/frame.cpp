@@ -1,105 +1,13 @@
 #include "viewers/frame.h"
 
+#include <QHBoxLayout>
 #include <QListWidget>
-#include <QPainter>
-#include <algorithm>
-#include <cstring>
+#include <QVBoxLayout>
 
-#include "platform/errors.h"
 #include "platform/filewriter.h"
-#include "platform/hexconv.h"
 #include "platform/ui.h"
 
 namespace korv::viewers {
-
-QString INTTOBIN(int32_t INT) {
-  QString s(8, QChar('0'));
-  for (int i = 0; i < 8; ++i)
-    if (INT & (0x80 >> i)) s[i] = QChar('1');
-  return s;
-}
-
-void decodeHires(uint8_t byte, const HiresColors& colors, int pixelWidth, QRgb* out) {
-  for (int bit = 7; bit >= 0; --bit) {
-    const QRgb c = (byte >> bit) & 1 ? colors.color : colors.background;
-    for (int k = 0; k < pixelWidth; ++k) *out++ = c;
-  }
-}
-
-void decodeMulti(uint8_t byte, const MultiColors& colors, int pixelWidth, QRgb* out) {
-  for (int shift = 6; shift >= 0; shift -= 2) {
-    const QRgb c = colors[static_cast<std::size_t>((byte >> shift) & 3)];
-    for (int k = 0; k < pixelWidth; ++k) *out++ = c;
-  }
-}
-
-QImage newWorkBitmap(int width, int height) {
-  QImage work(width, height, QImage::Format_RGB32);
-  work.fill(clBlack);
-  return work;
-}
-
-void putPixels(QImage& image, int x, int y, const QRgb* pixels, int n) {
-  if (y < 0 || y >= image.height() || n <= 0) return;
-  int first = std::max(0, -x);
-  const int last = std::min(n, image.width() - x);  // exclusive
-  if (first >= last) return;
-  auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-  std::memcpy(row + x + first, pixels + first, sizeof(QRgb) * static_cast<std::size_t>(last - first));
-}
-
-void copyToPicture(QImage& picture, const QImage& work) {
-  if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
-  const QImage src = work.format() == QImage::Format_RGB32 ? work : work.convertToFormat(QImage::Format_RGB32);
-  const int rows = std::min(picture.height(), src.height());
-  const int cols = std::min(picture.width(), src.width());
-  for (int y = 0; y < rows; ++y)
-    std::memcpy(picture.scanLine(y), src.constScanLine(y), sizeof(QRgb) * static_cast<std::size_t>(cols));
-}
-
-QImage loadDefaultPicture(const QString& resource, int width, int height) {
-  QImage img(resource);
-  if (img.isNull()) return newWorkBitmap(width, height);
-  return img.convertToFormat(QImage::Format_RGB32);
-}
-
-namespace {
-void putLe(QByteArray& b, int offset, uint32_t v, int size) {
-  for (int i = 0; i < size; ++i) b[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-}  // namespace
-
-QByteArray BMP_BYTES(const QImage& image) {
-  // 24 bits a pixel, no compression, rows bottom-up, each padded to a multiple of 4 bytes.
-  const QImage src = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-  const int w = src.width(), h = src.height();
-  const int stride = (w * 3 + 3) / 4 * 4;
-  const int dataSize = stride * h;
-  QByteArray b(54 + dataSize, '\0');
-  b[0] = 'B';
-  b[1] = 'M';
-  putLe(b, 2, static_cast<uint32_t>(b.size()), 4);
-  putLe(b, 10, 54, 4);
-  putLe(b, 14, 40, 4);
-  putLe(b, 18, static_cast<uint32_t>(w), 4);
-  putLe(b, 22, static_cast<uint32_t>(h), 4);
-  putLe(b, 26, 1, 2);
-  putLe(b, 28, 24, 2);
-  putLe(b, 34, static_cast<uint32_t>(dataSize), 4);
-  putLe(b, 38, 2835, 4);  // 72 dpi
-  putLe(b, 42, 2835, 4);
-  char* data = b.data() + 54;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(src.constScanLine(h - 1 - y));
-    char* out = data + static_cast<std::ptrdiff_t>(y) * stride;
-    for (int x = 0; x < w; ++x) {
-      *out++ = static_cast<char>(qBlue(row[x]));
-      *out++ = static_cast<char>(qGreen(row[x]));
-      *out++ = static_cast<char>(qRed(row[x]));
-    }
-  }
-  return b;
-}
 
 QString askBmpFileName() { return ui().saveFile("BMP Files|*.bmp", ""); }
 
@@ -107,10 +15,6 @@ void SAVE_PICTURE_BMP(const QImage& picture) {
   const QString name = askBmpFileName();
   if (name.isEmpty()) return;
   writeFileBytes(name, BMP_BYTES(picture));
-}
-
-QString rangeText(int start, int end, const QString& joint) {
-  return "$" + intToHex(start, 4) + joint + "$" + intToHex(end, 4);
 }
 
 int selectedIndex(const QListWidget* list) {
@@ -137,26 +41,52 @@ Progress ProgressSteps::progress() const {
   return [bar = bar_](int n) { bar->setValue(n); };
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setMinimumSize(64, 48);
-}
-
-void PictureBox::setPicture(const QImage& picture) {
-  picture_ = picture.convertToFormat(QImage::Format_RGB32);
-  update();
-}
-
 void PictureBox::drawWork(const QImage& work) {
-  copyToPicture(picture_, work);
+  copyToPicture(pictureToChange(), work);
   update();
 }
 
-QSize PictureBox::sizeHint() const { return picture_.isNull() ? QSize(320, 200) : picture_.size(); }
+QTabWidget* addViewerPages(QWidget* window) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* pages = new QTabWidget(window);
+  outer->addWidget(pages);
+  return pages;
+}
 
-void PictureBox::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(rect(), picture_);
+ViewerTab addViewerTab(QTabWidget* pages, const QString& caption, int panelWidth, bool topPanel) {
+  ViewerTab tab;
+  tab.sheet = new QWidget;
+  QBoxLayout* l = topPanel ? static_cast<QBoxLayout*>(new QVBoxLayout(tab.sheet)) : new QHBoxLayout(tab.sheet);
+  l->setContentsMargins(0, 0, 0, 0);
+  if (topPanel) tab.top = new QWidget(tab.sheet);
+  tab.splitter = new QSplitter(Qt::Horizontal, tab.sheet);
+  tab.panel = new QWidget(tab.splitter);
+  tab.panel->setFixedWidth(panelWidth);
+  tab.image = new PictureBox(tab.splitter);
+  tab.splitter->addWidget(tab.panel);
+  tab.splitter->addWidget(tab.image);
+  tab.splitter->setStretchFactor(0, 0);
+  tab.splitter->setStretchFactor(1, 1);
+  tab.splitter->setSizes({tab.panel->width(), 10000});
+  if (topPanel) {
+    l->addWidget(tab.top);
+    l->addWidget(tab.splitter, 1);
+  } else {
+    l->addWidget(tab.splitter);
+  }
+  pages->addTab(tab.sheet, caption);
+  return tab;
+}
+
+void showDefaultPicture(const QString& resource, int width, int height, std::initializer_list<PictureBox*> images) {
+  const QImage pic = loadDefaultPicture(resource, width, height);
+  for (PictureBox* image : images) image->setPicture(pic);
+}
+
+void drawTab(QProgressBar* bar, PictureBox* image, const std::function<QImage(const Progress&)>& render) {
+  const ProgressSteps steps(bar);
+  image->drawWork(render(steps.progress()));
 }
 
 }  // namespace korv::viewers

@@ -194,7 +194,7 @@ TEST(EngineScans, DefaultFields) {
   load(0x0812, {0xA2, 0xA9, 0x00, 0x8D, 0x20, 0xD0, 0x8D, 0x21, 0xD0});
   load(0x0900, {0x20, 0x00, 0x10, 0xB1, 0xFB, 0x4C, 0x40, 0x08, 0x78, 0xA9, 0x00, 0x01, 0x58});
   judge();
-  PASS5(TSCANFIELDS{});
+  EXPECT_EQ(PASS5(TSCANFIELDS{}), "");
   EXPECT_TRUE(ui->messages.isEmpty());
   EXPECT_EQ(SEQUENCELIST1, QStringList{"$0812_$0813"});
   EXPECT_EQ(INTERPRETERLIST1, QStringList{"$0900_JSR $1000"});
@@ -254,7 +254,7 @@ TEST(EngineScans, SequenceSeesTheImageAsItIsNow) {
   EXPECT_EQ(INTERPRETERLIST1.size(), 0);
 }
 
-TEST(EngineScans, FailingFieldsShowTheirMessageAndKeepTheLists) {
+TEST(EngineScans, FailingFieldsReturnTheirMessageAndKeepTheLists) {
   load(0x0900, {0x20, 0x00, 0x10, 0xA9, 0x00, 0x8D, 0x20, 0xD0, 0x8D, 0x21, 0xD0});
   judge();
   struct Case {
@@ -288,8 +288,8 @@ TEST(EngineScans, FailingFieldsShowTheirMessageAndKeepTheLists) {
     f.PATTERN[0] = "LDA";
     f.SEQUENCE[0] = "00";
     c.change(f);
-    PASS5(f);
-    EXPECT_EQ(ui->messages, QStringList{c.message});
+    EXPECT_EQ(PASS5(f), c.message);
+    EXPECT_TRUE(ui->messages.isEmpty());  // the window shows it, not the pass
     EXPECT_EQ(INTERPRETERLIST1, QStringList{"$0900_JSR $1000"});
     EXPECT_EQ(SEQUENCELIST1, QStringList{"$0903_$0903"});
   }

@@ -1,0 +1,12 @@
+#include "disassembler/dissstate.h"
+
+QStringList IGNORELIST;
+QString NAVIBITMAP;
+QString NAVIBITMAPPREVIEW;
+QRgb LINECOLOR = 0;
+QRgb GROUNDCOLOR = 0;
+QRgb NAVICOLOR1 = 0;
+QRgb NAVICOLOR2 = 0;
+QRgb NAVICOLOR3 = 0;
+QRgb NAVICOLOR4 = 0;
+QRgb NAVICOLOR5 = 0;

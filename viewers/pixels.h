@@ -1,0 +1,64 @@
+#pragma once
+// The viewers' pixel work, without widgets: the start colours, the hires and multicolour
+// decoding, the work bitmap, the default picture, the BMP file and the item texts.
+#include <QByteArray>
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace korv::viewers {
+
+// The start colours the viewer layouts use.
+constexpr QRgb clBlack = 0xFF000000u;
+constexpr QRgb clWhite = 0xFFFFFFFFu;
+constexpr QRgb clGray = 0xFF808080u;
+constexpr QRgb clMedGray = 0xFFA0A0A4u;
+constexpr QRgb clGreen = 0xFF008000u;
+constexpr QRgb clLime = 0xFF00FF00u;
+constexpr QRgb clSilver = 0xFFC0C0C0u;
+
+// A #RRGGBB value as an opaque pixel of the work bitmaps.
+constexpr QRgb opaque(uint32_t rgb) { return 0xFF000000u | (rgb & 0xFFFFFFu); }
+
+// Two colours of a hires view: a 0 bit takes `background`, a 1 bit `color`.
+struct HiresColors {
+  QRgb background = clBlack;
+  QRgb color = clWhite;
+};
+
+// Four colours of a multicolour view, by bit pair: %00 (the background), %01, %10, %11.
+using MultiColors = std::array<QRgb, 4>;
+
+// Called after each drawn unit with its number (1 for the first).
+using Progress = std::function<void(int)>;
+
+// The low eight bits of INT as "0"/"1" characters, bit 7 first.
+QString INTTOBIN(int32_t INT);
+
+// Decodes one byte into 8 hires pixels, each `pixelWidth` wide: bit 7 first, a 0 bit in
+// `background`, a 1 bit in `color`. Writes 8 * pixelWidth values to `out`.
+void decodeHires(uint8_t byte, const HiresColors& colors, int pixelWidth, QRgb* out);
+// Decodes one byte into 4 multicolour pixels, each `pixelWidth` wide: bits 7-6 first, the pair
+// value choosing the colour. Writes 4 * pixelWidth values to `out`.
+void decodeMulti(uint8_t byte, const MultiColors& colors, int pixelWidth, QRgb* out);
+
+// A fresh work bitmap: black until something is drawn into it.
+QImage newWorkBitmap(int width, int height);
+// Copies `n` pixels into row y of the image from column x on; what lies outside is cut off.
+void putPixels(QImage& image, int x, int y, const QRgb* pixels, int n);
+// Draws the work bitmap onto the picture with its top-left corner at (0, 0); what lies outside
+// the picture is cut off.
+void copyToPicture(QImage& picture, const QImage& work);
+
+// A built-in default picture as a 24-bit image; `width` x `height` black if it cannot be read.
+QImage loadDefaultPicture(const QString& resource, int width, int height);
+
+// The bytes of a standard BMP file holding the image.
+QByteArray BMP_BYTES(const QImage& image);
+// Item texts "$SSSS" + joint + "$EEEE" with the start and end addresses.
+QString rangeText(int start, int end, const QString& joint);
+
+}  // namespace korv::viewers
