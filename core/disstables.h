@@ -11,12 +11,12 @@
 // One decoded instruction or data byte.
 struct TDISSENTRY {
   int32_t ID = 0;
-  int32_t IDTYPE = 0;         // 0 not loaded, 2 excluded, 3 instruction, 4 unknown byte
+  int32_t IDTYPE = 0;         // entry kind: korv::kNotLoadedEntry and the rest below
   int32_t ILLEGAL = 0;
   int32_t OPCODE = 0;
   int32_t BYTEAMOUNT = 0;
   int32_t REFERENCETO = 0;
-  int32_t REFERENCETYPE = 0;  // target verdict: 0 none, 1 OK, 2 JAM, 4 BAD
+  int32_t REFERENCETYPE = 0;  // target verdict: korv::kNoVerdict and the rest below
   int32_t REFERENCEFROM = 0;
   QString MYLABEL;
   QString MEMORYADDRESS;      // "$" and four upper-case hex digits
@@ -33,13 +33,37 @@ struct TDISSENTRY {
 struct TDISREF {
   int32_t ID = 0;
   int32_t REFID = 0;
-  int32_t REFIDTYPE = 0;
+  int32_t REFIDTYPE = 0;  // the verdict: korv::kVerdictOk, kVerdictJam or kVerdictBad
   int32_t REFTO = 0;      // entry above whose listing line the label stands
   int32_t REFFROM = 0;    // the jumping entry
   int32_t SLISTFROM = 0;  // listing line of the jumping entry
   int32_t SLISTTO = 0;    // listing line of the label
   QString REFLABEL;
 };
+
+namespace korv {
+
+// Entry kinds, the values of TDISSENTRY.IDTYPE; 1 is never used. A data entry is any entry
+// that is not an instruction entry.
+constexpr int32_t kNotLoadedEntry = 0;    // an address whose load mark is 0
+constexpr int32_t kExcludedEntry = 2;     // a byte in an exclude-list range or forced to data
+constexpr int32_t kInstructionEntry = 3;  // a byte that begins an instruction
+constexpr int32_t kUnknownByteEntry = 4;  // a loaded byte that decodes as no instruction
+
+// Target verdicts, the values of TDISSENTRY.REFERENCETYPE and TDISREF.REFIDTYPE; 3 is never
+// stored.
+constexpr int32_t kNoVerdict = 0;
+constexpr int32_t kVerdictOk = 1;   // the target begins an instruction entry
+constexpr int32_t kVerdictJam = 2;  // the target is an unknown-byte entry
+constexpr int32_t kVerdictBad = 4;  // no entry begins at the target: it lies inside an instruction
+
+// Reference kinds: the instructions whose targets are judged, by TDISSENTRY.OPCODE.
+constexpr int32_t kJmpAbsoluteOpcode = 0x4C;
+constexpr int32_t kJsrOpcode = 0x20;
+// The eight branches: $10, $30, $50, $70, $90, $B0, $D0, $F0.
+constexpr bool isBranchOpcode(int32_t opcode) { return (opcode & 0x1F) == 0x10; }
+
+}  // namespace korv
 
 // One row of the opcode table.
 struct TOPCODES {

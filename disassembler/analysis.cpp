@@ -24,6 +24,9 @@ QStringList* RESULTLIST(int index) {
 
 namespace {
 
+// A snippet may begin after an RTS as after a JMP.
+constexpr int32_t kRtsOpcode = 0x60;
+
 // The register tests, in the order they are made: the list and the texts that select it.
 struct RegisterTest {
   QStringList* list;
@@ -89,8 +92,6 @@ qsizetype singleOperand(QStringView ass, int32_t& value) {
 
 QString findingLine(const TDISSENTRY& e) { return joinTexts({e.MEMORYADDRESS, u"_", e.ASS}); }
 
-bool isBranch(int32_t opcode) { return (opcode & 0x1F) == 0x10; }
-
 // Upper case for the letters a to z only, as the scan's patterns are read.
 QString upperAscii(const QString& s) {
   QString r = s;
@@ -129,16 +130,16 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
       if (line.isNull()) line = findingLine(e);
       list.append(line);
     };
-    if (e.REFERENCETYPE == 2 || e.REFERENCETYPE == 4) {
-      const bool jam = e.REFERENCETYPE == 2;
-      if (e.OPCODE == 0x4C)
+    if (e.REFERENCETYPE == korv::kVerdictJam || e.REFERENCETYPE == korv::kVerdictBad) {
+      const bool jam = e.REFERENCETYPE == korv::kVerdictJam;
+      if (e.OPCODE == korv::kJmpAbsoluteOpcode)
         add(jam ? JMP_JAMLIST : JMP_PROLIST);
-      else if (e.OPCODE == 0x20)
+      else if (e.OPCODE == korv::kJsrOpcode)
         add(jam ? JSR_JAMLIST : JSR_PROLIST);
-      else if (isBranch(e.OPCODE))
+      else if (korv::isBranchOpcode(e.OPCODE))
         add(jam ? BRS_JAMLIST : BRS_PROLIST);
     }
-    if (e.IDTYPE == 3 && e.BYTEAMOUNT == 3) {
+    if (e.IDTYPE == korv::kInstructionEntry && e.BYTEAMOUNT == 3) {
       // Every three-byte template holds one "$" and the four F digits, so the instruction
       // text has exactly one "$" followed by four digits, and a register text (all begin
       // with "$") can only occur as a prefix of those five characters: which tests hold
@@ -161,13 +162,14 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
                                      QStringView(e.ASS).mid(5, 4) == QStringView(e.MEMORYADDRESS).mid(1, 4);
       if (self) add(SELFJUMP_LIST);
     }
-    if (snatchSnippets && i > 3 && i < last - 80 && e.IDTYPE == 3 && e.REFERENCEFROM == 0) {
+    if (snatchSnippets && i > 3 && i < last - 80 && e.IDTYPE == korv::kInstructionEntry && e.REFERENCEFROM == 0) {
       const TDISSENTRY& before = INTERNALDISS[i - 1];
-      if (before.IDTYPE != 3 || before.OPCODE == 0x4C || before.OPCODE == 0x60) {
+      if (before.IDTYPE != korv::kInstructionEntry || before.OPCODE == korv::kJmpAbsoluteOpcode ||
+          before.OPCODE == kRtsOpcode) {
         // Entries i to runEnd-1 are known to be instructions; runEnd only moves forward, so
         // each entry is looked at about once however many starts share a run.
         if (runEnd < i) runEnd = i;
-        while (runEnd < i + 10 && INTERNALDISS[runEnd].IDTYPE == 3) ++runEnd;
+        while (runEnd < i + 10 && INTERNALDISS[runEnd].IDTYPE == korv::kInstructionEntry) ++runEnd;
         if (runEnd >= i + 10) add(SOP_LIST);
       }
     }
@@ -232,7 +234,7 @@ QString PASS5(const TSCANFIELDS& fields) {
     const TDISSENTRY& e = INTERNALDISS[i];
     const int32_t a = e.address & 0xFFFF;
     if (sequences && cover[static_cast<std::size_t>(a)] == 0) cover[static_cast<std::size_t>(a)] = static_cast<int32_t>(i);
-    if (e.IDTYPE != 3) continue;
+    if (e.IDTYPE != korv::kInstructionEntry) continue;
     for (int n = 0; n < 3; ++n) {
       // An empty pattern would occur in every text; it finds nothing instead.
       if (pattern[n].isEmpty() || a < bound[2 * n] || a > bound[2 * n + 1]) continue;

@@ -110,7 +110,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     const TDISSENTRY& e = INTERNALDISS[i];
     wanted += 18 + std::max<qsizetype>(e.ASS.size(), 4 + e.ALTERASS.size());
     if (makeBlaBla && e.BYTEAMOUNT == 3) wanted += 28 + 48;  // the longest comments are shorter
-    if (beautyLines && e.IDTYPE == 3 && endsARoutine(e.ASS)) wanted += 33;
+    if (beautyLines && e.IDTYPE == korv::kInstructionEntry && endsARoutine(e.ASS)) wanted += 33;
   }
   for (long j = 1; j <= refs; ++j) wanted += INTERNALREF[j].REFLABEL.size() + 1 + 2 * 33;
   constexpr qsizetype STEP = qsizetype(1) << 18;  // characters: half a megabyte
@@ -142,10 +142,10 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     const TDISSENTRY& e = INTERNALDISS[i];
     blockOpen = false;
     labelBlock(i);
-    const bool joined = concatBadBytes && e.IDTYPE != 3;
+    const bool joined = concatBadBytes && e.IDTYPE != korv::kInstructionEntry;
     if (joined) {
       for (long k = 1;; ++k) {
-        if (i > idn - 10 || INTERNALDISS[i + k].IDTYPE == 3 || k == 8) break;
+        if (i > idn - 10 || INTERNALDISS[i + k].IDTYPE == korv::kInstructionEntry || k == 8) break;
         labelBlock(i + k);
       }
     }
@@ -161,7 +161,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
         lines.append(u'$');
         for (QChar c : INTERNALDISS[i + k - 1].MONITOR)
           if (c != u' ') lines.append(c);
-        if (i > idn - 10 || INTERNALDISS[i + k].IDTYPE == 3 || k == 8) break;
+        if (i > idn - 10 || INTERNALDISS[i + k].IDTYPE == korv::kInstructionEntry || k == 8) break;
         lines.append(u',');
       }
       lines.endLine();
@@ -175,7 +175,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     lines.append(TWO);
     lines.append(e.MONITOR);
     lines.append(TWO);
-    if (e.REFERENCETYPE == 0) {
+    if (e.REFERENCETYPE == korv::kNoVerdict) {
       lines.append(e.ASS);
       if (makeBlaBla && e.BYTEAMOUNT == 3) {
         const QStringView comment = comments.description(QStringView(e.ASS).mid(4, 5));
@@ -194,7 +194,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     for (int32_t j = fromEntry.first(i); j != 0; j = fromEntry.next(j))
       INTERNALREF[j].SLISTFROM = lines.count();
     // A data entry's text, ".byte $" and two hex digits, holds none of the texts.
-    if (beautyLines && e.IDTYPE == 3 && endsARoutine(e.ASS)) {
+    if (beautyLines && e.IDTYPE == korv::kInstructionEntry && endsARoutine(e.ASS)) {
       lines.addLine(LISTINGSEPARATOR);
       afterReturn = true;
     }

@@ -17,8 +17,7 @@ namespace korv {
 
 // ---- Address texts in selections and lines -------------------------------------------------
 
-// Entry kinds and sizes the tools look at.
-constexpr int32_t kInstructionEntry = 3;  // TDISSENTRY.IDTYPE of an instruction entry
+// Entry sizes the tools look at (the entry kinds stand with the tables).
 constexpr int32_t kThreeByteEntry = 3;    // TDISSENTRY.BYTEAMOUNT of JSR $FFD2 and the like
 
 // The value of an address selection (see isAddressSelection): exactly "$" and four characters

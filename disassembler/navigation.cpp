@@ -131,12 +131,6 @@ constexpr int kLabelCount = 16;
 constexpr int kLabelSpacing = 32;
 constexpr int kLabelPointSize = 7;
 
-// Entry kinds.
-constexpr int32_t kNotLoaded = 0;
-constexpr int32_t kExcluded = 2;
-constexpr int32_t kInstruction = 3;
-constexpr int32_t kUnknownByte = 4;
-
 int32_t entryAddressValue(const TDISSENTRY& e) {
   const int32_t a = addressTextValue(e.MEMORYADDRESS);
   return a >= 0 ? a : positionValue(e.MEMORYADDRESS);
@@ -176,10 +170,10 @@ QImage navigationBarImage(const NaviPalette& palette) {
       }
       const TDISSENTRY& e = INTERNALDISS[start];
       switch (e.IDTYPE) {
-        case kNotLoaded: notLoaded += e.BYTEAMOUNT; break;
-        case kExcluded: ignored += e.BYTEAMOUNT; break;
-        case kInstruction: code += e.BYTEAMOUNT; break;
-        case kUnknownByte: noCode += 1; break;
+        case kNotLoadedEntry: notLoaded += e.BYTEAMOUNT; break;
+        case kExcludedEntry: ignored += e.BYTEAMOUNT; break;
+        case kInstructionEntry: code += e.BYTEAMOUNT; break;
+        case kUnknownByteEntry: noCode += 1; break;
         default: break;
       }
       ++start;

@@ -38,8 +38,6 @@ void clearRef(TDISREF& r) {
   r.REFLABEL.clear();
 }
 
-// The eight branches: $10, $30, $50, $70, $90, $B0, $D0, $F0.
-inline bool isBranch(int32_t opcode) { return (opcode & 0x1F) == 0x10; }
 
 // Gives `text` the characters of a constant text; nothing to do when it holds them already.
 inline void share(QString& text, const QString& shared) {
@@ -60,7 +58,7 @@ std::array<int32_t, 256> opcodeRows(long lastRow) {
 }
 
 // Writes every field of entry `e` (cleared fields included) for the byte at image cell k.
-// `kind` is 0 (not loaded), 2 (excluded) or -1 (decide by the opcode rows).
+// `kind` is kNotLoadedEntry, kExcludedEntry or -1 (decide by the opcode rows).
 void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<int32_t, 256>& rows,
                bool markIllegal) {
   const int32_t address = static_cast<int32_t>(k - 1);
@@ -74,23 +72,23 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   e.ALTERASS.clear();
   e.COMMENT.clear();
   share(e.MEMORYADDRESS, addressText(address));
-  if (kind == 0) {
-    e.IDTYPE = 0;
+  if (kind == korv::kNotLoadedEntry) {
+    e.IDTYPE = korv::kNotLoadedEntry;
     e.ILLEGAL = 1;
     share(e.MONITOR, monitorText(0));
     share(e.ASS, dataText(0));
     return;
   }
-  const int32_t r = kind == 2 ? -1 : rows[static_cast<std::size_t>(hh)];
+  const int32_t r = kind == korv::kExcludedEntry ? -1 : rows[static_cast<std::size_t>(hh)];
   if (r < 0) {
-    e.IDTYPE = kind == 2 ? 2 : 4;
-    e.ILLEGAL = kind == 2 ? 1 : 0;
+    e.IDTYPE = kind == korv::kExcludedEntry ? korv::kExcludedEntry : korv::kUnknownByteEntry;
+    e.ILLEGAL = kind == korv::kExcludedEntry ? 1 : 0;
     share(e.MONITOR, monitorText(hh));
     share(e.ASS, dataText(hh));
     return;
   }
   const TOPCODES& row = MYOPCODES[r];
-  e.IDTYPE = 3;
+  e.IDTYPE = korv::kInstructionEntry;
   e.ILLEGAL = row.ILLEGAL;
   e.OPCODE = hh;
   e.BYTEAMOUNT = row.BYTES;
@@ -103,8 +101,9 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   const int32_t lo = MYC64BUFFER[k + 1];
   if (row.BYTES == 2) {
     // Two-byte texts repeat across the image: they are made once and shared.
-    const QString ass = isBranch(hh) ? branchText(row.OPTEXT, hh, (address + 2 + static_cast<int8_t>(lo)) & 0xFFFF)
-                                     : operandText(row.OPTEXT, hh, lo);
+    const QString ass = korv::isBranchOpcode(hh)
+                            ? branchText(row.OPTEXT, hh, (address + 2 + static_cast<int8_t>(lo)) & 0xFFFF)
+                            : operandText(row.OPTEXT, hh, lo);
     if (!ass.isNull()) {
       share(e.MONITOR, monitorText(hh, lo));
       share(e.ASS, ass);
@@ -130,7 +129,7 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
     if (row.BYTES == 3) {
       digits[0] = hi >> 4, digits[1] = hi & 0xF, digits[2] = lo >> 4, digits[3] = lo & 0xF;
       count = 4;
-    } else if (isBranch(hh)) {
+    } else if (korv::isBranchOpcode(hh)) {
       const int32_t target = (address + 2 + static_cast<int8_t>(lo)) & 0xFFFF;
       for (int i = 0; i < 4; ++i) digits[i] = (target >> (12 - 4 * i)) & 0xF;
       count = 4;
@@ -175,9 +174,9 @@ int32_t trialDecode(korv::FixedArray<TDISSENTRY, 1, N>& table, int32_t& counter,
     TDISSENTRY& e = table[counter];
     int kind = -1;
     if (MYC64BUFFERTYPE[k] == 0)
-      kind = 0;
+      kind = korv::kNotLoadedEntry;
     else if (i == DISSY1 || i == DISSY2)
-      kind = 2;
+      kind = korv::kExcludedEntry;
     makeEntry(e, counter, k, kind, rows, markIllegal);
     ++counter;
     k += e.BYTEAMOUNT;
@@ -209,11 +208,11 @@ int32_t PASS1(const QStringList& ignoreList) {
       TDISSENTRY& e = INTERNALDISS[IDN];
       int kind = -1;
       if (MYC64BUFFERTYPE[k] == 0) {
-        kind = 0;
+        kind = korv::kNotLoadedEntry;
       } else {
         // The exclude lines are read at the first loaded byte; a damaged one ends the run there.
         if (!excluded) excluded = &excludedAddresses(ignoreList);
-        if ((*excluded)[static_cast<std::size_t>(k - 1)]) kind = 2;
+        if ((*excluded)[static_cast<std::size_t>(k - 1)]) kind = korv::kExcludedEntry;
       }
       makeEntry(e, IDN, k, kind, rows, false);
       ++IDN;
@@ -253,19 +252,19 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
   }
   for (long i = 1; i <= last; ++i) {
     TDISSENTRY& src = INTERNALDISS[i];
-    if (src.IDTYPE != 3) continue;
+    if (src.IDTYPE != korv::kInstructionEntry) continue;
     const char16_t* prefix;
-    if (src.OPCODE == 0x4C)
+    if (src.OPCODE == korv::kJmpAbsoluteOpcode)
       prefix = u"L_JMP_(";
-    else if (src.OPCODE == 0x20)
+    else if (src.OPCODE == korv::kJsrOpcode)
       prefix = u"L_JSR_(";
-    else if (isBranch(src.OPCODE))
+    else if (korv::isBranchOpcode(src.OPCODE))
       prefix = u"L_BRS_(";
     else
       continue;
     const QStringView t = QStringView(src.ASS).mid(4, 5);
-    if (src.OPCODE == 0x4C && skipJmp4C4C && t.compare(u"$4C4C", Qt::CaseInsensitive) == 0) continue;
-    if (src.OPCODE == 0x20 && skipJsr2020 && t.compare(u"$2020", Qt::CaseInsensitive) == 0) continue;
+    if (src.OPCODE == korv::kJmpAbsoluteOpcode && skipJmp4C4C && t.compare(u"$4C4C", Qt::CaseInsensitive) == 0) continue;
+    if (src.OPCODE == korv::kJsrOpcode && skipJsr2020 && t.compare(u"$2020", Qt::CaseInsensitive) == 0) continue;
 
     const int32_t tv = addressValue(t, true);  // exact text match: upper-case digits only
     const int32_t j = tv >= 0 ? entryAt[static_cast<std::size_t>(tv)] : 0;
@@ -273,26 +272,28 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
     int32_t marked;  // the entry that gets the label: target or containing entry
     if (j > 0) {
       const int32_t kind = kindOf[static_cast<std::size_t>(j)];
-      if (kind == 3)
-        verdict = 1;
-      else if (kind == 4)
-        verdict = 2;
+      if (kind == korv::kInstructionEntry)
+        verdict = korv::kVerdictOk;
+      else if (kind == korv::kUnknownByteEntry)
+        verdict = korv::kVerdictJam;
       else
         continue;  // unloaded or excluded target: no verdict
       marked = j;
     } else {
-      verdict = 4;
+      verdict = korv::kVerdictBad;
       // The instruction that covers the target begins one or two bytes before it.
       const int32_t tAny = addressValue(t, false);
       marked = 0;
       if (tAny >= 1) marked = entryAt[static_cast<std::size_t>(tAny - 1)];
       if (marked == 0 && tAny >= 2) marked = entryAt[static_cast<std::size_t>(tAny - 2)];
     }
-    const char16_t* suffix = verdict == 1 ? u") OK" : verdict == 2 ? u") JAM" : u") BAD";
+    const char16_t* suffix = verdict == korv::kVerdictOk    ? u") OK"
+                             : verdict == korv::kVerdictJam ? u") JAM"
+                                                            : u") BAD";
     // One text, shared by the three fields that hold it.
     const QString label = joinTexts({QStringView(prefix), t, u")_(", src.MEMORYADDRESS, QStringView(suffix)});
     src.REFERENCETYPE = verdict;
-    if (verdict != 4) src.REFERENCETO = j;
+    if (verdict != korv::kVerdictBad) src.REFERENCETO = j;
     src.ALTERASS = label;
     if (marked == 0) continue;  // no entry covers the target: nothing to mark
     TDISSENTRY& dst = INTERNALDISS[marked];
@@ -300,7 +301,7 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
     dst.MYLABEL = label;
     TDISREF& ref = INTERNALREF[IDNREF];
     ref.ID = IDNREF;
-    ref.REFID = verdict == 4 ? marked : static_cast<int32_t>(i);
+    ref.REFID = verdict == korv::kVerdictBad ? marked : static_cast<int32_t>(i);
     ref.REFIDTYPE = verdict;
     ref.REFFROM = static_cast<int32_t>(i);
     ref.REFTO = marked;
