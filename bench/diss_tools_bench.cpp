@@ -10,22 +10,14 @@
 #include <cstdio>
 
 #include "core/base.h"
+#include "tests/support/code_images.h"
 #include "core/unit1.h"
 #include "disassembler/diss.h"
 #include "platform/ui.h"
 
 namespace {
 
-// Every address loaded with a fixed pseudo-random mix: code, data, jumps and branches everywhere,
-// and a three-byte instruction with an absolute operand in about every third entry.
-void fillImage() {
-  uint32_t seed = 12345;
-  for (long a = 0; a < 65536; ++a) {
-    seed = seed * 1103515245u + 12345u;
-    memAt(a) = static_cast<uint8_t>(seed >> 16);
-    MYC64BUFFERTYPE[a + 1] = 1;
-  }
-}
+using korv::test::buildMixedImage;
 
 korv::ListingView* listing() { return Form_diss->SynEdit1; }
 
@@ -105,7 +97,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   korv::Application app(argc, argv);
   CREATE_ALL_WINDOWS();
-  fillImage();
+  buildMixedImage();
   IGNORELIST.clear();
   Form_diss->PageControl1->setCurrentWidget(Form_diss->TabSheet2);
   Form_diss->show();

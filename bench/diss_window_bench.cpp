@@ -10,22 +10,14 @@
 #include <cstdint>
 
 #include "core/base.h"
+#include "tests/support/code_images.h"
 #include "core/unit1.h"
 #include "disassembler/diss.h"
 #include "platform/ui.h"
 
 namespace {
 
-// Every address loaded, filled with a fixed pseudo-random mix, so that the decoder meets code,
-// data, jumps and branches everywhere.
-void fillImage() {
-  uint32_t seed = 12345;
-  for (long a = 0; a < 65536; ++a) {
-    seed = seed * 1103515245u + 12345u;
-    memAt(a) = static_cast<uint8_t>(seed >> 16);
-    MYC64BUFFERTYPE[a + 1] = 1;
-  }
-}
+using korv::test::buildMixedImage;
 
 // Every address loaded with NOP: one listing line for each of the 65,536 entries.
 void fillNops() {
@@ -35,7 +27,7 @@ void fillNops() {
   }
 }
 
-void runDisassemble(benchmark::State& state, bool defaultExcludes, void (*fill)() = fillImage) {
+void runDisassemble(benchmark::State& state, bool defaultExcludes, void (*fill)() = buildMixedImage) {
   fill();
   if (defaultExcludes)
     IGNORELISTRESET();
@@ -63,7 +55,7 @@ void BM_DisassembleAllNops(benchmark::State& state) { runDisassemble(state, fals
 BENCHMARK(BM_DisassembleAllNops)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ListingPaneTakesText(benchmark::State& state) {
-  fillImage();
+  buildMixedImage();
   IGNORELIST.clear();
   Form_diss->PageControl1->setCurrentWidget(Form_diss->TabSheet2);
   Form_diss->show();

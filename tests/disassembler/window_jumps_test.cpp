@@ -10,6 +10,7 @@
 #include "disassembler/diss.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/windows.h"
+#include "tests/disassembler/listing_window_fixture.h"
 
 using namespace korv;
 using namespace korv::test;
@@ -36,30 +37,17 @@ const QByteArray kJamProgram = bytes({
     0x02,              // $2008 (JAM)
 });
 
-class DissJumpsTest : public WindowsTest {
+class DissJumpsTest : public ListingWindowTest {
  protected:
-  void SetUp() override {
-    WindowsTest::SetUp();
-    Form_diss->PageControl1->setCurrentWidget(Form_diss->TabSheet2);
-    Form_diss->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form_diss));
-  }
   void loadAndRun(int address, const QByteArray& data) {
-    ui->fileAnswers.push_back(dir.write(QString("p%1.prg").arg(++loads), makePrg(address, data)));
-    QTest::mouseClick(Form1->ToolButton1, Qt::LeftButton);
-    QTest::mouseClick(Form_diss->Button1, Qt::LeftButton);
+    loadPrg(address, data);
+    disassemble();
     ASSERT_TRUE(ui->errors.isEmpty());
   }
-  ListingView* view() const { return Form_diss->SynEdit1; }
   // The program at $0000 would lie in the default list's zero page.
   void clearExcludeList() {
     IGNORELIST.clear();
     Form_diss->refillExcludeBox();
-  }
-  int lineOf(const QString& start) const {
-    for (int i = 0; i < view()->lineCount(); ++i)
-      if (view()->line(i).startsWith(start)) return i;
-    return -1;
   }
   // The address of the nearest line at or above index `from` down to index 1 that begins
   // with one; empty when there is none.
@@ -93,8 +81,6 @@ class DissJumpsTest : public WindowsTest {
     return row >= shown / 2 - 2 && row <= shown / 2 + 1;
   }
   QStringList preview() const { return Form_diss->SynEdit2->lines(); }
-  TempDir dir;
-  int loads = 0;
 };
 
 }  // namespace

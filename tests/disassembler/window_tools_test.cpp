@@ -12,6 +12,7 @@
 #include "disassembler/diss_exclude.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/windows.h"
+#include "tests/disassembler/listing_window_fixture.h"
 
 using namespace korv;
 using namespace korv::test;
@@ -32,30 +33,12 @@ const QByteArray kProgram = bytes({
     0x60,              // $1018 RTS
 });
 
-class DissToolsTest : public WindowsTest {
+class DissToolsTest : public ListingWindowTest {
  protected:
-  void SetUp() override {
-    WindowsTest::SetUp();
-    Form_diss->PageControl1->setCurrentWidget(Form_diss->TabSheet2);
-    Form_diss->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form_diss));
-  }
-  void loadPrg(int address, const QByteArray& data) {
-    ui->fileAnswers.push_back(dir.write(QString("p%1.prg").arg(++loads), makePrg(address, data)));
-    QTest::mouseClick(Form1->ToolButton1, Qt::LeftButton);
-  }
-  void disassemble() { QTest::mouseClick(Form_diss->Button1, Qt::LeftButton); }
   void loadAndRun(int address = 0x0FFF, const QByteArray& data = kProgram) {
     loadPrg(address, data);
     disassemble();
     ASSERT_TRUE(ui->errors.isEmpty());
-  }
-  ListingView* view() const { return Form_diss->SynEdit1; }
-  // The index of the listing line that begins with the text, -1 when none does.
-  int lineOf(const QString& start) const {
-    for (int i = 0; i < view()->lineCount(); ++i)
-      if (view()->line(i).startsWith(start)) return i;
-    return -1;
   }
   // Selects the characters from (line1, col1) to (line2, col2).
   void select(int line1, int col1, int line2, int col2) {
@@ -80,8 +63,6 @@ class DissToolsTest : public WindowsTest {
     for (int i = 0; i < Form_diss->ListBox2->count(); ++i) out << Form_diss->ListBox2->item(i)->text();
     return out;
   }
-  TempDir dir;
-  int loads = 0;
 };
 
 }  // namespace

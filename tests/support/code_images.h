@@ -69,4 +69,15 @@ inline void buildRandomImage() {
   }
 }
 
+// Every address loaded with a fixed pseudo-random mix, so that the decoder meets code, data,
+// jumps and branches everywhere.
+inline void buildMixedImage() {
+  uint32_t seed = 12345;
+  for (long a = 0; a < 65536; ++a) {
+    seed = seed * 1103515245u + 12345u;
+    memAt(a) = static_cast<uint8_t>(seed >> 16);
+    MYC64BUFFERTYPE[a + 1] = 1;
+  }
+}
+
 }  // namespace korv::test
