@@ -5,6 +5,7 @@
 
 #include "core/base.h"
 #include "core/ripfile.h"
+#include "platform/addressrange.h"
 #include "platform/errors.h"
 #include "platform/filereader.h"
 #include "platform/filewriter.h"
@@ -18,7 +19,7 @@ const std::array<const char*, 12> kKeywords = {"SAVE BINARY",  "SAVE PROGRAM",  
                                                "MOVE RAM",     "TRANSFER COLORRAM", "TRANSFER VIC", "TRANSFER CIA1",
                                                "TRANSFER CIA2", "FILL",             "UPDATE GRIDS", "IFDO"};
 
-constexpr int64_t kLastAddress = 0xFFFF;
+constexpr int64_t kLastAddress = korv::kLastImageAddress;
 
 // The value of `digits` hexadecimal digits at 1-based positions p + 1 to p + digits.
 int32_t readValue(const QString& line, int32_t p, int digits) {
@@ -39,8 +40,9 @@ bool fitsImage(int64_t first, int64_t count) { return first >= 0 && first + coun
 
 template <long High>
 int32_t transfer(const FixedArray<uint8_t, 1, High>& source, int32_t START, int32_t ENDE, int32_t TARGET) {
-  if (ENDE < START) return 0;
-  const int64_t n = static_cast<int64_t>(ENDE) - START + 1;
+  const korv::AddressRange offsets{START, ENDE};
+  if (offsets.isEmpty()) return 0;
+  const int64_t n = offsets.count();
   // Offsets count from 0; cell offset + 1 holds the register.
   if (START < 0 || ENDE > High - 1 || !fitsImage(TARGET, n)) return -1;
   for (int64_t i = 0; i < n; ++i) memAt(TARGET + i) = source[START + i + 1];
@@ -97,14 +99,16 @@ QString GET_VALUETEXT(const QStringList& SCRIPT, int32_t SHELL_LINE_NUMBER, int3
 }
 
 int32_t DO_SAVE_BINARY(int32_t START, int32_t ENDE, const QString& SAVENAME) {
-  if (ENDE >= START && (!inImage(START) || !inImage(ENDE))) return -1;
-  korv::writeFileBytes(SAVENAME, BUILD_RIP_FILE(START, ENDE, false, 0));
+  const korv::AddressRange range{START, ENDE};
+  if (!range.liesInImage()) return -1;
+  korv::writeFileBytes(SAVENAME, BUILD_RIP_FILE(range, false, 0));
   return 0;
 }
 
 int32_t DO_SAVE_PROGRAM(int32_t START, int32_t ENDE, int32_t SAVETO, const QString& SAVENAME) {
-  if ((ENDE >= START && (!inImage(START) || !inImage(ENDE))) || !inImage(SAVETO)) return -1;
-  korv::writeFileBytes(SAVENAME, BUILD_RIP_FILE(START, ENDE, true, SAVETO));
+  const korv::AddressRange range{START, ENDE};
+  if (!range.liesInImage() || !inImage(SAVETO)) return -1;
+  korv::writeFileBytes(SAVENAME, BUILD_RIP_FILE(range, true, SAVETO));
   return 0;
 }
 
@@ -119,9 +123,10 @@ int32_t DO_INJECT(const QStringList& SCRIPT, int32_t START, int32_t AMOUNT, int3
 }
 
 int32_t DO_MOVE_RAM(int32_t START, int32_t ENDE, int32_t TARGET) {
-  if (ENDE < START) return 0;
-  const int64_t n = static_cast<int64_t>(ENDE) - START + 1;
-  if (!fitsImage(START, n) || !fitsImage(TARGET, n)) return -1;
+  const korv::AddressRange source{START, ENDE};
+  if (source.isEmpty()) return 0;
+  const int64_t n = source.count();
+  if (!source.liesInImage() || !fitsImage(TARGET, n)) return -1;
   // Ascending, byte by byte: a target just above the source repeats the first byte.
   for (int64_t i = 0; i < n; ++i) memAt(TARGET + i) = memAt(START + i);
   return 0;
@@ -137,8 +142,9 @@ int32_t DO_TRANSFER_CIA1(int32_t START, int32_t ENDE, int32_t TARGET) { return t
 int32_t DO_TRANSFER_CIA2(int32_t START, int32_t ENDE, int32_t TARGET) { return transfer(VICE_CIA2, START, ENDE, TARGET); }
 
 int32_t DO_FILL(int32_t START, int32_t ENDE, int32_t WHAT) {
-  if (ENDE < START) return 0;
-  if (!inImage(START) || !inImage(ENDE) || WHAT < 0 || WHAT > 0xFF) return -1;
+  const korv::AddressRange range{START, ENDE};
+  if (range.isEmpty()) return 0;
+  if (!range.liesInImage() || WHAT < 0 || WHAT > 0xFF) return -1;
   MYC64BUFFER.fill(START + 1, static_cast<long>(ENDE) + 1, static_cast<uint8_t>(WHAT));
   return 0;
 }

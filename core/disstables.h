@@ -12,7 +12,7 @@
 struct TDISSENTRY {
   int32_t ID = 0;
   int32_t IDTYPE = 0;         // entry kind: korv::kNotLoadedEntry and the rest below
-  int32_t ILLEGAL = 0;
+  int32_t ILLEGAL = 0;        // the row's opcode kind, or korv::kSetAsideData / kUnknownData
   int32_t OPCODE = 0;
   int32_t BYTEAMOUNT = 0;
   int32_t REFERENCETO = 0;
@@ -63,6 +63,15 @@ constexpr int32_t kJsrOpcode = 0x20;
 // The eight branches: $10, $30, $50, $70, $90, $B0, $D0, $F0.
 constexpr bool isBranchOpcode(int32_t opcode) { return (opcode & 0x1F) == 0x10; }
 
+// Opcode kinds, the values of TOPCODES.ILLEGAL; an instruction entry copies its row's.
+constexpr int32_t kDocumentedOpcode = 0;
+constexpr int32_t kUndocumentedOpcode = 1;  // found only by the Illegal Shaker's decoder
+constexpr int32_t kBrkRow = 2;              // row 0, which no decoder searches
+// TDISSENTRY.ILLEGAL of a data entry: a byte that was set aside (not loaded, excluded or
+// forced to data) is marked, an unknown byte is not.
+constexpr int32_t kSetAsideData = 1;
+constexpr int32_t kUnknownData = 0;
+
 }  // namespace korv
 
 // One row of the opcode table.
@@ -71,7 +80,7 @@ struct TOPCODES {
   uint8_t OPCODE = 0;
   QString OPTEXT;  // template: the F digits are overwritten by the operand
   int32_t BYTES = 0;
-  int32_t ILLEGAL = 0;  // 0 documented, 1 undocumented, 2 BRK
+  int32_t ILLEGAL = 0;  // korv::kDocumentedOpcode, kUndocumentedOpcode or kBrkRow
   QString TYP;
 };
 

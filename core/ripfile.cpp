@@ -5,40 +5,38 @@
 #include "platform/errors.h"
 #include "platform/hexconv.h"
 
-QByteArray BUILD_RIP_FILE(int32_t start, int32_t end, bool prg, int32_t saveAddress) {
+QByteArray BUILD_RIP_FILE(korv::AddressRange range, bool prg, int32_t saveAddress) {
   QByteArray out;
-  const qsizetype n = end >= start ? static_cast<qsizetype>(end) - start + 1 : 0;
-  if (n > 0) {
-    // Only the 65536 C64 addresses are the image; the spare cells behind them are not.
-    if (start < 0) korv::throwIndexError(start, 0, 0xFFFF);
-    if (end > 0xFFFF) korv::throwIndexError(end, 0, 0xFFFF);
-  }
+  const qsizetype n = static_cast<qsizetype>(range.count());
+  // Only the 65536 C64 addresses are the image; the spare cells behind them are not.
+  if (!range.liesInImage())
+    korv::throwIndexError(range.start < korv::kFirstImageAddress ? range.start : range.end, korv::kFirstImageAddress,
+                          korv::kLastImageAddress);
   out.reserve(n + (prg ? 2 : 0));
   if (prg) {
     out.append(static_cast<char>(saveAddress & 0xFF));
     out.append(static_cast<char>((saveAddress >> 8) & 0xFF));
   }
-  if (n > 0) out.append(reinterpret_cast<const char*>(MYC64BUFFER.span(start + 1, n)), n);
+  if (n > 0) out.append(reinterpret_cast<const char*>(MYC64BUFFER.span(range.start + 1, n)), n);
   return out;
 }
 
-QStringList RIP_LOG_LINES(int32_t start, int32_t end, bool prg, int32_t saveAddress, const QString& fileName) {
+QStringList RIP_LOG_LINES(korv::AddressRange range, bool prg, int32_t saveAddress, const QString& fileName) {
   using korv::intToHex;
   const QString mode = prg ? "Mode: Progam - Saveaddress: $" + intToHex((saveAddress >> 8) & 0xFF, 2) +
                                  intToHex(saveAddress & 0xFF, 2)
                            : QString("Mode: Binary");
-  return {"Saving Data to File: ", "RAM-Range: $" + intToHex(start, 4) + "-$" + intToHex(end, 4), mode, fileName};
+  return {"Saving Data to File: ", "RAM-Range: " + range.text(), mode, fileName};
 }
 
 namespace korv {
 
 QString checkRipFields(const QString& startText, const QString& endText, bool prg, const QString& saveText,
                        RipRequest& request) {
-  if (!isValidAddressField(startText)) return "Please enter a valid memory address.";
-  request.start = hexToInt(startText);
-  if (!isValidAddressField(endText)) return "Please enter a valid memory address.";
-  request.end = hexToInt(endText);
-  if (!(request.start < request.end)) return "Check save range.";
+  const std::optional<AddressRange> range = AddressRange::fromFields(startText, endText);
+  if (!range) return "Please enter a valid memory address.";
+  request.range = *range;
+  if (!(range->start < range->end)) return "Check save range.";
   request.prg = prg;
   request.saveAddress = 0;
   if (prg) {

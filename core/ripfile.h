@@ -6,19 +6,20 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "platform/addressrange.h"
+
 // The file in memory: in PRG mode the save address's low and high byte first, then the image
-// bytes from start to end inclusive (none when end is below start). Raises IndexError for a
-// range outside $0000-$FFFF.
-QByteArray BUILD_RIP_FILE(int32_t start, int32_t end, bool prg, int32_t saveAddress);
+// bytes of the range (none when it is empty). Raises IndexError for a range outside
+// $0000-$FFFF.
+QByteArray BUILD_RIP_FILE(korv::AddressRange range, bool prg, int32_t saveAddress);
 // The four log lines of a save.
-QStringList RIP_LOG_LINES(int32_t start, int32_t end, bool prg, int32_t saveAddress, const QString& fileName);
+QStringList RIP_LOG_LINES(korv::AddressRange range, bool prg, int32_t saveAddress, const QString& fileName);
 
 namespace korv {
 
 // What the ripper's fields ask for, once checked.
 struct RipRequest {
-  int32_t start = 0;
-  int32_t end = 0;
+  AddressRange range;
   bool prg = false;
   int32_t saveAddress = 0;
 };

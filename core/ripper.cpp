@@ -20,8 +20,8 @@ void TForm1::Button1Click() {
   }
   const QString fileName = ui().saveFile(prg ? "Program Files|*.prg" : "Binary Files|*.bin", QString());
   if (fileName.isEmpty()) return;
-  korv::writeFileBytes(fileName, BUILD_RIP_FILE(request.start, request.end, request.prg, request.saveAddress));
-  for (const QString& line : RIP_LOG_LINES(request.start, request.end, request.prg, request.saveAddress, fileName))
+  korv::writeFileBytes(fileName, BUILD_RIP_FILE(request.range, request.prg, request.saveAddress));
+  for (const QString& line : RIP_LOG_LINES(request.range, request.prg, request.saveAddress, fileName))
     SynMemo1->addLine(line);
   SynMemo1->moveCaretToLine(SynMemo1->lineCount() - 1);
 }

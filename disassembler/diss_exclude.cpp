@@ -18,6 +18,14 @@ QString excludeLine(const QString& start, const QString& end, const QString& com
   return "$" + start + " - $" + end + "   " + comment;
 }
 
+QString excludeLine(AddressRange range, const QString& comment) { return range.text(u" - ") + "   " + comment; }
+
+AddressRange excludeLineRange(const QString& line) {
+  constexpr qsizetype kStartColumn = 1;
+  constexpr qsizetype kEndColumn = 9;
+  return AddressRange::fromColumns(line, kStartColumn, kEndColumn);
+}
+
 void sortExcludeLines(QStringList& lines) {
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);

@@ -5,13 +5,23 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/addressrange.h"
+
 namespace korv {
 
 // The six lines a new or reset exclude list holds, in their order.
 QStringList defaultExcludeLines();
 
-// The line "Add to List" builds from the two address fields' texts and the comment.
+// The line "Add to List" builds from the two address fields' texts and the comment:
+// "$SSSS - $EEEE   comment".
 QString excludeLine(const QString& start, const QString& end, const QString& comment);
+// The same line for a range already read.
+QString excludeLine(AddressRange range, const QString& comment);
+
+// The range a line stands for, read from its columns 2 to 5 and 10 to 13 (counted from 1),
+// whatever stands around them. A piece that is cut short or holds no hex number raises
+// ConvertError; a range whose start lies above its end excludes nothing.
+AddressRange excludeLineRange(const QString& line);
 
 // Puts the lines in ascending order, whole lines compared as text ignoring case with the
 // locale-aware comparison.

@@ -11,17 +11,9 @@ namespace korv {
 
 namespace {
 
-constexpr int32_t kLastAddress = 0xFFFF;
 constexpr qsizetype kAddressTextLength = 5;
 // Characters 5 to 9 of an instruction text (counted from 1): the absolute operand.
 constexpr qsizetype kOperandFrom = 4;
-
-int upperHexValue(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= '0' && u <= '9') return u - '0';
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  return -1;
-}
 
 QString addressTextOf(int32_t address) { return "$" + intToHex(address, 4); }
 
@@ -60,7 +52,7 @@ int32_t addressSelectionValue(QStringView text) {
   if (text.size() != kAddressTextLength || text[0] != u'$') return -1;
   int32_t v = 0;
   for (qsizetype i = 1; i < kAddressTextLength; ++i) {
-    const int h = upperHexValue(text[i]);
+    const int h = hexDigitValue(text[i], true);
     if (h < 0) return -1;
     v = v * 16 + h;
   }
@@ -95,7 +87,7 @@ QStringList quicksearchRange(AddressRange range) {
   forEachEntry([&](const TDISSENTRY& e) {
     if (!isThreeByteInstruction(e)) return;
     const int32_t v = addressSelectionValue(QStringView(e.ASS).mid(kOperandFrom, kAddressTextLength));
-    if (v >= range.first && v <= range.last) found << quicksearchLine(e);
+    if (range.contains(v)) found << quicksearchLine(e);
   });
   return found;
 }
@@ -109,16 +101,14 @@ std::optional<QStringList> quicksearchRange(QStringView firstLine, QStringView l
 std::optional<DisableEntry> disableBytes(int count, QStringView selection) {
   const int32_t a = addressSelectionValue(selection);
   if (a < 0 || count < 1 || count > 3) return std::nullopt;
-  const int32_t end = std::min(a + count - 1, kLastAddress);
-  const QString start = selection.toString();
-  return DisableEntry{excludeLine(start.mid(1), intToHex(end, 4), kDisableComments[count - 1]), start};
+  const AddressRange range{a, std::min(a + count - 1, kLastImageAddress)};
+  return DisableEntry{excludeLine(range, kDisableComments[count - 1]), selection.toString()};
 }
 
 std::optional<DisableEntry> disableRange(QStringView firstLine, QStringView lastLine) {
   const std::optional<AddressRange> range = selectedLinesRange(firstLine, lastLine);
   if (!range) return std::nullopt;
-  const QString start = firstLine.left(kAddressTextLength).toString();
-  return DisableEntry{excludeLine(start.mid(1), intToHex(range->last, 4), kRangeComment), start};
+  return DisableEntry{excludeLine(*range, kRangeComment), firstLine.left(kAddressTextLength).toString()};
 }
 
 std::optional<QStringList> shakerText(bool illegal, QStringView selection) {

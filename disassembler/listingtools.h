@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "disassembler/navigation.h"
+#include "platform/addressrange.h"
 
 namespace korv {
 
@@ -32,10 +33,6 @@ int32_t leadingAddress(QStringView line);
 // The range two selected lines stand for: from the first line's address up to the byte before
 // the last line's address. Both lines must begin with an address text and the start must lie
 // below the end; otherwise there is no range.
-struct AddressRange {
-  int32_t first = 0;
-  int32_t last = 0;
-};
 std::optional<AddressRange> selectedLinesRange(QStringView firstLine, QStringView lastLine);
 
 // ---- Quicksearch ---------------------------------------------------------------------------

@@ -154,7 +154,7 @@ void writeRow(int32_t no, const Row& r, int32_t illegal) {
       typ = QStringLiteral("Implied/Stack ");
   } else {
     text += QString::fromLatin1(info.operand);
-    if (!closesWithOperand(mnemonic, r.mode, illegal == 1)) text += ' ';
+    if (!closesWithOperand(mnemonic, r.mode, illegal == korv::kUndocumentedOpcode)) text += ' ';
   }
   TOPCODES& row = MYOPCODES[no];
   row.NO = no;
@@ -173,8 +173,8 @@ void OPCODEFILLER() {
   brk.OPCODE = 0x00;
   brk.OPTEXT = QStringLiteral("BRK ");
   brk.BYTES = 1;
-  brk.ILLEGAL = 2;
+  brk.ILLEGAL = korv::kBrkRow;
   brk.TYP = QStringLiteral("JAM ");
-  for (int32_t i = 0; i < 150; ++i) writeRow(i + 1, DOCUMENTED[i], 0);
-  for (int32_t i = 0; i < 105; ++i) writeRow(i + 151, UNDOCUMENTED[i], 1);
+  for (int32_t i = 0; i < 150; ++i) writeRow(i + 1, DOCUMENTED[i], korv::kDocumentedOpcode);
+  for (int32_t i = 0; i < 105; ++i) writeRow(i + 151, UNDOCUMENTED[i], korv::kUndocumentedOpcode);
 }

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "disassembler/engine.h"
+#include "disassembler/diss_exclude.h"
 #include "disassembler/enginetext.h"
-#include "platform/errors.h"
-#include "platform/hexconv.h"
 #include "platform/largepages.h"
 
 using namespace korv::diss;
@@ -74,7 +73,7 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   share(e.MEMORYADDRESS, addressText(address));
   if (kind == korv::kNotLoadedEntry) {
     e.IDTYPE = korv::kNotLoadedEntry;
-    e.ILLEGAL = 1;
+    e.ILLEGAL = korv::kSetAsideData;
     share(e.MONITOR, monitorText(0));
     share(e.ASS, dataText(0));
     return;
@@ -82,7 +81,7 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   const int32_t r = kind == korv::kExcludedEntry ? -1 : rows[static_cast<std::size_t>(hh)];
   if (r < 0) {
     e.IDTYPE = kind == korv::kExcludedEntry ? korv::kExcludedEntry : korv::kUnknownByteEntry;
-    e.ILLEGAL = kind == korv::kExcludedEntry ? 1 : 0;
+    e.ILLEGAL = kind == korv::kExcludedEntry ? korv::kSetAsideData : korv::kUnknownData;
     share(e.MONITOR, monitorText(hh));
     share(e.ASS, dataText(hh));
     return;
@@ -95,7 +94,7 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   if (row.BYTES == 1) {
     share(e.MONITOR, monitorText(hh));
     share(e.ASS, row.OPTEXT);
-    if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
+    if (markIllegal && row.ILLEGAL == korv::kUndocumentedOpcode) e.ASS += QStringLiteral(" ILLEGAL");
     return;
   }
   const int32_t lo = MYC64BUFFER[k + 1];
@@ -107,7 +106,7 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
     if (!ass.isNull()) {
       share(e.MONITOR, monitorText(hh, lo));
       share(e.ASS, ass);
-      if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
+      if (markIllegal && row.ILLEGAL == korv::kUndocumentedOpcode) e.ASS += QStringLiteral(" ILLEGAL");
       return;
     }
   }
@@ -142,23 +141,17 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
       for (int i = 0; i < count && p + i < n; ++i) buf[p + i] = hexDigitUpper(digits[i]);
     setText(e.ASS, buf, n);
   }
-  if (markIllegal && row.ILLEGAL == 1) e.ASS += QStringLiteral(" ILLEGAL");
-}
-
-// One piece of an exclude line: columns from..from+3 must be four hex digits.
-int32_t excludeBound(const QString& line, qsizetype from) {
-  const QString piece = line.mid(from, 4);
-  if (piece.size() != 4) throw korv::ConvertError("\"$" + piece.toStdString() + "\" is an invalid integer");
-  return korv::hexToInt(piece);
+  if (markIllegal && row.ILLEGAL == korv::kUndocumentedOpcode) e.ASS += QStringLiteral(" ILLEGAL");
 }
 
 // Address -> excluded, from the exclude lines (start above end excludes nothing).
 std::vector<int32_t>& excludedAddresses(const QStringList& lines) {
   std::vector<int32_t>& excluded = addressTable(3, 0);
   for (const QString& line : lines) {
-    const int32_t start = excludeBound(line, 1);
-    const int32_t end = excludeBound(line, 9);
-    for (int32_t a = std::max(start, 0); a <= std::min(end, 65535); ++a) excluded[static_cast<std::size_t>(a)] = 1;
+    const korv::AddressRange range = korv::excludeLineRange(line);
+    const int32_t from = std::max(range.start, korv::kFirstImageAddress);
+    const int32_t to = std::min(range.end, korv::kLastImageAddress);
+    for (int32_t a = from; a <= to; ++a) excluded[static_cast<std::size_t>(a)] = 1;
   }
   return excluded;
 }

@@ -3,7 +3,6 @@
 // a small built-in program is loaded.
 #include "core/base.h"
 #include "core/loaders.h"
-#include "core/reset.h"
 #include "disassembler/diss_exclude.h"
 #include "disassembler/engine.h"
 #include "fuzz/fuzz_support.h"
@@ -17,11 +16,6 @@ const QByteArray kProgram("\x01\x08\x0b\x08\x0a\x00\x9e\x32\x30\x36\x31\x00\x00\
                           37);
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  korv::resetAllSharedState();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What the decoder reads is put back for every input: the image with its marks and the

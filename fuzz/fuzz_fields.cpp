@@ -7,8 +7,22 @@
 #include "platform/errors.h"
 #include "platform/hexconv.h"
 #include "platform/maskedit.h"
+#include "platform/ui.h"
 
 namespace {
+
+// The fields are widgets: they need an application, started once on the offscreen platform
+// and kept for the life of the process, since the fields kept in statics must never outlive
+// it and the order of destruction at exit is not ours to choose.
+void startQt() {
+  static korv::Application* app = nullptr;
+  if (app) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "korvadin-fuzz";
+  static char* argv[] = {name, nullptr};
+  app = new korv::Application(argc, argv);
+}
 
 // The masks the program's fields use.
 const char* const kMasks[] = {"$aaaa;0;_", "aa,aa,aa,aa,aa,aa,aa,aa,aa,aa;0;_"};
@@ -17,7 +31,7 @@ const char* const kMasks[] = {"$aaaa;0;_", "aa,aa,aa,aa,aa,aa,aa,aa,aa,aa;0;_"};
 korv::MaskEdit& field(int which) {
   static korv::MaskEdit* fields[2] = {};
   if (!fields[which]) {
-    korv::fuzz::startQt();
+    startQt();
     fields[which] = new korv::MaskEdit(kMasks[which]);
   }
   return *fields[which];

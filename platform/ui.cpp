@@ -118,9 +118,4 @@ QString qtFilter(const QString& filter) {
   return out.join(";;");
 }
 
-void throwIndexError(long index, long low, long high) {
-  throw IndexError("Range check error: index " + std::to_string(index) + " is outside " +
-                   std::to_string(low) + ".." + std::to_string(high));
-}
-
 }  // namespace korv

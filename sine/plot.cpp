@@ -113,11 +113,11 @@ QByteArray BUILD_WAV_IMAGE(const uint8_t* samples, int32_t count, int32_t rate) 
 
 namespace korv {
 
-QString checkSoundRange(const QString& beginText, const QString& endText, int32_t& begin, int32_t& end) {
-  if (!isValidAddressField(beginText) || !isValidAddressField(endText)) return "Please enter a valid memory address.";
-  begin = hexToInt(beginText);
-  end = hexToInt(endText);
-  if (begin >= end) return "Memoryrange is not logic.";
+QString checkSoundRange(const QString& beginText, const QString& endText, AddressRange& range) {
+  const std::optional<AddressRange> read = AddressRange::fromFields(beginText, endText);
+  if (!read) return "Please enter a valid memory address.";
+  range = *read;
+  if (range.start >= range.end) return "Memoryrange is not logic.";
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/addressrange.h"
 #include "platform/fixedarray.h"
 
 // The plot: bitmap size, margins and the place of every byte.
@@ -47,8 +48,8 @@ QByteArray BUILD_WAV_IMAGE(const uint8_t* samples, int32_t count, int32_t rate);
 
 namespace korv {
 
-// Checks the Begin and End field texts and gives their addresses. Returns the refusal text to
-// show, or an empty text when the range is good.
-QString checkSoundRange(const QString& beginText, const QString& endText, int32_t& begin, int32_t& end);
+// Checks the Begin and End field texts and gives their range, which holds two addresses at
+// least. Returns the refusal text to show, or an empty text when the range is good.
+QString checkSoundRange(const QString& beginText, const QString& endText, AddressRange& range);
 
 }  // namespace korv

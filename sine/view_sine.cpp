@@ -39,14 +39,14 @@ int32_t MYSOUND(int32_t PLAYSAVE) {
   TFormview_sine* form = Formview_sine;
   if (!form) return 0;
   const int32_t R = BPS()[form->ComboBox1->currentIndex()];
-  int32_t BEGIN = 0, END = 0;
-  const QString refusal = korv::checkSoundRange(form->MaskEdit1->text(), form->MaskEdit2->text(), BEGIN, END);
+  korv::AddressRange range;
+  const QString refusal = korv::checkSoundRange(form->MaskEdit1->text(), form->MaskEdit2->text(), range);
   if (!refusal.isEmpty()) {
     korv::ui().message(refusal);
     return 0;
   }
-  const int32_t N = END - BEGIN + 1;
-  const QByteArray MYSTREAM = BUILD_WAV_IMAGE(MYC64BUFFER.span(BEGIN + 1, N), N, R);
+  const int32_t N = static_cast<int32_t>(range.count());
+  const QByteArray MYSTREAM = BUILD_WAV_IMAGE(MYC64BUFFER.span(range.start + 1, N), N, R);
 
   if (PLAYSAVE == 0) {
     // Nothing of the window may be used while the sound plays; a sound that cannot be played

@@ -31,19 +31,17 @@ TEST(RipFields, RefusalsInTheOrderTheWindowChecks) {
   }
   RipRequest r;
   ASSERT_EQ(checkRipFields("0801", "CFFF", true, "C000", r), "");
-  EXPECT_EQ(r.start, 0x0801);
-  EXPECT_EQ(r.end, 0xCFFF);
+  EXPECT_EQ(r.range, (AddressRange{0x0801, 0xCFFF}));
   EXPECT_TRUE(r.prg);
   EXPECT_EQ(r.saveAddress, 0xC000);
 }
 
 TEST(SoundRange, RefusalsAndAddresses) {
-  int32_t begin = -1, end = -1;
-  EXPECT_EQ(checkSoundRange("", "1000", begin, end), "Please enter a valid memory address.");
-  EXPECT_EQ(checkSoundRange("1000", "10x0", begin, end), "Please enter a valid memory address.");
-  EXPECT_EQ(checkSoundRange("1000", "1000", begin, end), "Memoryrange is not logic.");
-  EXPECT_EQ(checkSoundRange("2000", "1000", begin, end), "Memoryrange is not logic.");
-  EXPECT_EQ(checkSoundRange("1000", "1FFF", begin, end), "");
-  EXPECT_EQ(begin, 0x1000);
-  EXPECT_EQ(end, 0x1FFF);
+  AddressRange range{-1, -1};
+  EXPECT_EQ(checkSoundRange("", "1000", range), "Please enter a valid memory address.");
+  EXPECT_EQ(checkSoundRange("1000", "10x0", range), "Please enter a valid memory address.");
+  EXPECT_EQ(checkSoundRange("1000", "1000", range), "Memoryrange is not logic.");
+  EXPECT_EQ(checkSoundRange("2000", "1000", range), "Memoryrange is not logic.");
+  EXPECT_EQ(checkSoundRange("1000", "1FFF", range), "");
+  EXPECT_EQ(range, (AddressRange{0x1000, 0x1FFF}));
 }

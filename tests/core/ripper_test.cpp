@@ -206,12 +206,12 @@ TEST_F(RipperTest, SavesTheImageAsTheScriptLeftIt) {
 TEST(RipperFile, BuiltWithoutWidgets) {
   memAt(0x1000) = 7;
   memAt(0x1001) = 8;
-  EXPECT_EQ(BUILD_RIP_FILE(0x1000, 0x1001, false, 0), bytes({7, 8}));
-  EXPECT_EQ(BUILD_RIP_FILE(0x1000, 0x1001, true, 0xC000), bytes({0x00, 0xC0, 7, 8}));
-  EXPECT_EQ(BUILD_RIP_FILE(0x1001, 0x1000, false, 0), QByteArray());
-  EXPECT_EQ(BUILD_RIP_FILE(0x1001, 0x1000, true, 0x0801), bytes({0x01, 0x08}));
-  EXPECT_THROW(BUILD_RIP_FILE(0xFFFF, 0x10000, false, 0), korv::IndexError);
-  EXPECT_EQ(RIP_LOG_LINES(0x0801, 0x0803, true, 0xC000, "f.prg"),
+  EXPECT_EQ(BUILD_RIP_FILE({0x1000, 0x1001}, false, 0), bytes({7, 8}));
+  EXPECT_EQ(BUILD_RIP_FILE({0x1000, 0x1001}, true, 0xC000), bytes({0x00, 0xC0, 7, 8}));
+  EXPECT_EQ(BUILD_RIP_FILE({0x1001, 0x1000}, false, 0), QByteArray());
+  EXPECT_EQ(BUILD_RIP_FILE({0x1001, 0x1000}, true, 0x0801), bytes({0x01, 0x08}));
+  EXPECT_THROW(BUILD_RIP_FILE({0xFFFF, 0x10000}, false, 0), korv::IndexError);
+  EXPECT_EQ(RIP_LOG_LINES({0x0801, 0x0803}, true, 0xC000, "f.prg"),
             QStringList({"Saving Data to File: ", "RAM-Range: $0801-$0803", "Mode: Progam - Saveaddress: $C000",
                          "f.prg"}));
 }

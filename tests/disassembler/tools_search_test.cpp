@@ -108,8 +108,8 @@ TEST_F(ToolsSearch, RamRangeListsAbsoluteOperandsBeforeTheLastLine) {
   }
   const std::optional<AddressRange> r = selectedLinesRange(u"$0810  A9", u"$0812  60");
   ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(r->first, 0x0810);
-  EXPECT_EQ(r->last, 0x0811);
+  EXPECT_EQ(r->start, 0x0810);
+  EXPECT_EQ(r->end, 0x0811);
 }
 
 TEST_F(ToolsSearch, SearchesBeforeAnyRunFindNothing) {
