@@ -32,25 +32,14 @@ void TForm_bitmaps::buildLayout() {
   tab("Bitmaps Multicolor Char ", 230, TabSheet2, Splitter2, Panel2, Image2);
   tab("Bitmaps Multicolor (Koala)", 260, TabSheet3, Splitter3, Panel3, Image3);
 
-  const auto colorBox = [](QWidget* parent, QRgb start) {
-    auto* box = new korv::ColorBox(parent);
-    box->setSelected(start);
-    return box;
-  };
-  const auto list = [](QWidget* parent, int count, QString (*item)(int)) {
-    auto* l = new QListWidget(parent);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int i = 0; i < count; ++i) l->addItem(item(i));
-    return l;
-  };
 
   auto* g1 = new QGridLayout(Panel1);
   Label1 = new QLabel("Background:", Panel1);
-  ColorBox1 = colorBox(Panel1, clBlack);
+  ColorBox1 = makeColorBox(Panel1, clBlack);
   Label2 = new QLabel("Color:", Panel1);
-  ColorBox2 = colorBox(Panel1, clWhite);
+  ColorBox2 = makeColorBox(Panel1, clWhite);
   Label3 = new QLabel("Memory:", Panel1);
-  ListBox1 = list(Panel1, 8, SLOT_ITEM);
+  ListBox1 = makeChoiceList(Panel1, 8, SLOT_ITEM);
   ProgressBar1 = makeProgressBar(25, Panel1);
   Button2 = new QPushButton("Export as BMP", Panel1);
   g1->addWidget(Label1, 0, 0);
@@ -64,15 +53,15 @@ void TForm_bitmaps::buildLayout() {
 
   auto* g2 = new QGridLayout(Panel2);
   Label6 = new QLabel("Background:", Panel2);
-  ColorBox3 = colorBox(Panel2, clBlack);
+  ColorBox3 = makeColorBox(Panel2, clBlack);
   Label5 = new QLabel("Color 1:", Panel2);
-  ColorBox4 = colorBox(Panel2, clGray);
+  ColorBox4 = makeColorBox(Panel2, clGray);
   Label7 = new QLabel("Color 2:", Panel2);
-  ColorBox5 = colorBox(Panel2, clMedGray);
+  ColorBox5 = makeColorBox(Panel2, clMedGray);
   Label8 = new QLabel("Color 3:", Panel2);
-  ColorBox6 = colorBox(Panel2, clWhite);
+  ColorBox6 = makeColorBox(Panel2, clWhite);
   Label4 = new QLabel("Memory:", Panel2);
-  ListBox2 = list(Panel2, 8, SLOT_ITEM);
+  ListBox2 = makeChoiceList(Panel2, 8, SLOT_ITEM);
   ProgressBar2 = makeProgressBar(25, Panel2);
   Button3 = new QPushButton("Export as BMP", Panel2);
   g2->addWidget(Label6, 0, 0);
@@ -90,9 +79,9 @@ void TForm_bitmaps::buildLayout() {
 
   auto* g3 = new QGridLayout(Panel3);
   Label9 = new QLabel("Memory:", Panel3);
-  ListBox3 = list(Panel3, 8, SLOT_ITEM);
+  ListBox3 = makeChoiceList(Panel3, 8, SLOT_ITEM);
   Label10 = new QLabel("Screen(Colors):", Panel3);
-  ListBox4 = list(Panel3, 64, SCREEN_ITEM);
+  ListBox4 = makeChoiceList(Panel3, 64, SCREEN_ITEM);
   ProgressBar3 = makeProgressBar(25, Panel3);
   Button4 = new QPushButton("Export as BMP", Panel3);
   Button5 = new QPushButton("Make KOALA", Panel3);

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "platform/colorbox.h"
 #include "platform/filewriter.h"
 #include "platform/ui.h"
 
@@ -29,6 +30,19 @@ QProgressBar* makeProgressBar(int units, QWidget* parent) {
   bar->setValue(1);
   bar->setTextVisible(false);
   return bar;
+}
+
+korv::ColorBox* makeColorBox(QWidget* parent, QRgb start) {
+  auto* box = new korv::ColorBox(parent);
+  box->setSelected(start);
+  return box;
+}
+
+QListWidget* makeChoiceList(QWidget* parent, int count, QString (*item)(int)) {
+  auto* list = new QListWidget(parent);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  for (int i = 0; item && i < count; ++i) list->addItem(item(i));
+  return list;
 }
 
 ProgressSteps::ProgressSteps(QProgressBar* bar) : bar_(bar), wasEnabled_(bar->updatesEnabled()) {

@@ -16,6 +16,10 @@
 
 class QListWidget;
 
+namespace korv {
+class ColorBox;
+}
+
 namespace korv::viewers {
 
 // The viewers' save dialog for BMP files: the chosen name, or "" when cancelled.
@@ -28,6 +32,10 @@ int selectedIndex(const QListWidget* list);
 
 // A progress bar as the viewer tabs have it: Min 1, Position 1, Max the number of units.
 QProgressBar* makeProgressBar(int units, QWidget* parent);
+// A colour box with `start` selected.
+korv::ColorBox* makeColorBox(QWidget* parent, QRgb start);
+// A single-selection list holding item(0) to item(count - 1), none selected.
+QListWidget* makeChoiceList(QWidget* parent, int count = 0, QString (*item)(int) = nullptr);
 
 // Steps a tab's progress bar through one redraw. The bar takes each new position at once but
 // paints only after the handler has returned, like the rest of the window: a redraw repaints

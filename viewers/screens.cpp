@@ -32,22 +32,12 @@ void TForm_Screens::buildLayout() {
   tab("Screen and Charset / Single Color", TabSheet1, Panel2, Splitter1, Panel1, Image1);
   tab("Screen and Charset / Multi Color", TabSheet2, Panel3, Splitter2, Panel4, Image2);
 
-  const auto colorBox = [](QWidget* parent, QRgb start) {
-    auto* box = new korv::ColorBox(parent);
-    box->setSelected(start);
-    return box;
-  };
   const auto bankBox = [](QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setEditable(false);
     box->addItems({"$0000 - $3FFF", "$4000 - $7FFF", "$8000 - $BFFF", "$C000 - $FFFF"});
     box->setCurrentIndex(-1);
     return box;
-  };
-  const auto list = [](QWidget* parent) {
-    auto* l = new QListWidget(parent);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    return l;
   };
   // A label over its control, as one column of a top panel.
   const auto column = [](QGridLayout* g, int col, QLabel* label, QWidget* control) {
@@ -59,9 +49,9 @@ void TForm_Screens::buildLayout() {
   Label5 = new QLabel("RAM Bank:", Panel2);
   ComboBox1 = bankBox(Panel2);
   Label1 = new QLabel("Background:", Panel2);
-  ColorBox1 = colorBox(Panel2, clBlack);
+  ColorBox1 = makeColorBox(Panel2, clBlack);
   Label2 = new QLabel("Color:", Panel2);
-  ColorBox2 = colorBox(Panel2, clWhite);
+  ColorBox2 = makeColorBox(Panel2, clWhite);
   column(t1, 0, Label5, ComboBox1);
   column(t1, 1, Label1, ColorBox1);
   column(t1, 2, Label2, ColorBox2);
@@ -69,10 +59,10 @@ void TForm_Screens::buildLayout() {
 
   auto* g1 = new QGridLayout(Panel1);
   Label3 = new QLabel("Screen:", Panel1);
-  ListBox1 = list(Panel1);
+  ListBox1 = makeChoiceList(Panel1);
   for (int i = 0; i < 3; ++i) ListBox1->addItem(QString());
   Label4 = new QLabel("Charset:", Panel1);
-  ListBox2 = list(Panel1);
+  ListBox2 = makeChoiceList(Panel1);
   ProgressBar1 = makeProgressBar(25, Panel1);
   Button2 = new QPushButton("Export as BMP", Panel1);
   g1->addWidget(Label3, 0, 0);
@@ -86,13 +76,13 @@ void TForm_Screens::buildLayout() {
   Label8 = new QLabel("RAM Bank:", Panel3);
   ComboBox2 = bankBox(Panel3);
   Label7 = new QLabel("Background:", Panel3);
-  ColorBox3 = colorBox(Panel3, clBlack);
+  ColorBox3 = makeColorBox(Panel3, clBlack);
   Label6 = new QLabel("Color 1:", Panel3);
-  ColorBox4 = colorBox(Panel3, clGreen);
+  ColorBox4 = makeColorBox(Panel3, clGreen);
   Label11 = new QLabel("Color 2:", Panel3);
-  ColorBox5 = colorBox(Panel3, clLime);
+  ColorBox5 = makeColorBox(Panel3, clLime);
   Label12 = new QLabel("Color 3:", Panel3);
-  ColorBox6 = colorBox(Panel3, clWhite);
+  ColorBox6 = makeColorBox(Panel3, clWhite);
   column(t2, 0, Label8, ComboBox2);
   column(t2, 1, Label7, ColorBox3);
   column(t2, 2, Label6, ColorBox4);
@@ -102,9 +92,9 @@ void TForm_Screens::buildLayout() {
 
   auto* g2 = new QGridLayout(Panel4);
   Label9 = new QLabel("Screen:", Panel4);
-  ListBox3 = list(Panel4);
+  ListBox3 = makeChoiceList(Panel4);
   Label10 = new QLabel("Charset:", Panel4);
-  ListBox4 = list(Panel4);
+  ListBox4 = makeChoiceList(Panel4);
   ProgressBar2 = makeProgressBar(25, Panel4);
   Button3 = new QPushButton("Export as BMP", Panel4);
   g2->addWidget(Label9, 0, 0);

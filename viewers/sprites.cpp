@@ -31,25 +31,14 @@ void TForm_sprites::buildLayout() {
   tab("Single Color", TabSheet1, Splitter1, Panel1, Image1);
   tab("Multi Color", TabSheet2, Splitter2, Panel2, Image2);
 
-  const auto colorBox = [](QWidget* parent, QRgb start) {
-    auto* box = new korv::ColorBox(parent);
-    box->setSelected(start);
-    return box;
-  };
-  const auto areaList = [](QWidget* parent) {
-    auto* list = new QListWidget(parent);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int a = 0; a < 16; ++a) list->addItem(AREA_ITEM(a));
-    return list;
-  };
 
   auto* p1 = new QVBoxLayout(Panel1);
   Label1 = new QLabel("Background Color:", Panel1);
-  ColorBox1 = colorBox(Panel1, clBlack);
+  ColorBox1 = makeColorBox(Panel1, clBlack);
   Label2 = new QLabel("Color:", Panel1);
-  ColorBox2 = colorBox(Panel1, clWhite);
+  ColorBox2 = makeColorBox(Panel1, clWhite);
   Label3 = new QLabel("Memory:", Panel1);
-  ListBox1 = areaList(Panel1);
+  ListBox1 = makeChoiceList(Panel1, 16, AREA_ITEM);
   ProgressBar1 = makeProgressBar(64, Panel1);
   Button1 = new QPushButton("Export as  BMP", Panel1);
   for (QWidget* w : std::initializer_list<QWidget*>{Label1, ColorBox1, Label2, ColorBox2, Label3, ListBox1,
@@ -58,13 +47,13 @@ void TForm_sprites::buildLayout() {
 
   auto* p2 = new QVBoxLayout(Panel2);
   Label6 = new QLabel("Background Color:", Panel2);
-  ColorBox4 = colorBox(Panel2, clBlack);
+  ColorBox4 = makeColorBox(Panel2, clBlack);
   Label5 = new QLabel("Colors 1-3:", Panel2);
-  ColorBox3 = colorBox(Panel2, clGray);
-  ColorBox5 = colorBox(Panel2, clMedGray);
-  ColorBox6 = colorBox(Panel2, clWhite);
+  ColorBox3 = makeColorBox(Panel2, clGray);
+  ColorBox5 = makeColorBox(Panel2, clMedGray);
+  ColorBox6 = makeColorBox(Panel2, clWhite);
   Label4 = new QLabel("Memory:", Panel2);
-  ListBox2 = areaList(Panel2);
+  ListBox2 = makeChoiceList(Panel2, 16, AREA_ITEM);
   ProgressBar2 = makeProgressBar(64, Panel2);
   Button2 = new QPushButton("Export as BMP", Panel2);
   for (QWidget* w : std::initializer_list<QWidget*>{Label6, ColorBox4, Label5, ColorBox3, ColorBox5, ColorBox6,
