@@ -21,7 +21,7 @@ void BM_DrawGridMain(benchmark::State& state) {
   Formview_sine->ListBox1->setCurrentRow(1);
   for (auto _ : state) {
     DRAWGRIDMAIN();
-    benchmark::DoNotOptimize(Formview_sine->Image1->picture.constBits());
+    benchmark::DoNotOptimize(Formview_sine->Image1->picture().constBits());
   }
   delete Formview_sine;
   Formview_sine = nullptr;

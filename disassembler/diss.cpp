@@ -358,9 +358,8 @@ QWidget* TForm_diss::buildListingPage() {
   // The strip is lower than the picture, so the picture's lowest rows stay hidden.
   Panel2 = new QWidget(page);
   Panel2->setFixedHeight(42);
-  Image1 = new QLabel(Panel2);
+  Image1 = new korv::ClickablePicture(Panel2);
   Image1->setGeometry(0, 0, 512, 50);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   col->addWidget(Panel2);
 
   Splitter3 = new QSplitter(Qt::Vertical, page);

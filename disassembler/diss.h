@@ -28,6 +28,7 @@
 #include "disassembler/dissstate.h"
 #include "disassembler/engine.h"
 #include "disassembler/listingtools.h"
+#include "platform/clickablepicture.h"
 #include "platform/listingview.h"
 #include "platform/maskedit.h"
 #include "platform/textlines.h"
@@ -119,7 +120,7 @@ class TForm_diss : public QWidget {
 
   // Disassembler page.
   QWidget* Panel2;
-  QLabel* Image1;  // navigation bar picture
+  korv::ClickablePicture* Image1;  // navigation bar picture
   QSplitter* Splitter3;
   korv::ListingView* SynEdit1;  // listing: paints the lines in view from the listing's line index
   korv::TextPane* SynEdit2;     // preview

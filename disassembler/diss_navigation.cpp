@@ -1,10 +1,7 @@
 // The navigation of the disassembler window: the address search over the listing pane, the
 // caret placement, the jumps, the navigation bar with its markers and its click, the jump
 // arrows painted through the listing's gutter, the colour themes and the font size.
-#include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +17,7 @@ namespace {
 QImage gBarPicture;
 
 void showBar() {
-  if (Form_diss) Form_diss->Image1->setPixmap(QPixmap::fromImage(gBarPicture));
+  if (Form_diss) Form_diss->Image1->setPicture(gBarPicture);
 }
 
 // Markers drawn before any bar land on a black picture of the bar's size.
@@ -35,24 +32,6 @@ QImage& barPicture() {
 constexpr int kFirstResultListAfterVerdicts = 6;  // selector items above it are not verdict lists
 constexpr int kTargetFrom = 10;                    // characters 11 to 15 of a verdict list entry
 constexpr int kAddressTextLength = 5;
-
-// A click on the bar is a left button pressed and released over it.
-class BarClicks : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease) {
-      auto* label = static_cast<QWidget*>(watched);
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = mouse->position().toPoint();
-      if (mouse->button() == Qt::LeftButton && label->rect().contains(at) && Form_diss)
-        korv::guarded([&] { Form_diss->Image1Click(at.x()); });
-    }
-    return false;
-  }
-};
 
 void setBackground(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
@@ -164,7 +143,7 @@ void TForm_diss::connectNavigation() {
   onSignal(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
   onSignal(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
   onSignal(SpinEdit2, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
-  Image1->installEventFilter(new BarClicks(Image1));
+  onSignal(Image1, &korv::ClickablePicture::clicked, this, [this](QPoint at) { Image1Click(at.x()); });
   // The arrows follow the view: whenever the gutter paints, they are drawn for the lines then
   // in view, so scrolling by wheel or scroll bar moves them with the text.
   SynEdit1->setGutterPainter([this](QPainter& p, const QRect& gutter, int firstLine, int) {

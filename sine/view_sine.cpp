@@ -2,8 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -26,7 +24,7 @@ void DRAWGRIDMAIN() {
   const QImage TEMPBMP = DRAW_SINE_PLOT(bank, form->colors());
 
   // Rows 0 to 287 in one copy; the picture's last row keeps its black.
-  QImage& picture = form->Image1->picture;
+  QImage& picture = form->Image1->pictureToChange();
   if (picture.format() != QImage::Format_RGB32 || picture.width() != SINE_WIDTH ||
       picture.height() < SINE_HEIGHT || picture.bytesPerLine() != TEMPBMP.bytesPerLine())
     throw korv::Error("The sine picture has an unexpected format");
@@ -64,22 +62,6 @@ int32_t MYSOUND(int32_t PLAYSAVE) {
     korv::writeFileBytes(name, MYSTREAM);
   }
   return 0;
-}
-
-TSineImage::TSineImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-void TSineImage::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  const QRect target = event->rect();
-  if (picture.isNull() || width() <= 0 || height() <= 0) {
-    p.fillRect(target, Qt::black);
-    return;
-  }
-  // The picture stretched to the widget: map the part to paint back into the picture.
-  const qreal sx = qreal(picture.width()) / width();
-  const qreal sy = qreal(picture.height()) / height();
-  const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
-  p.drawImage(QRectF(target), picture, source);
 }
 
 TFormview_sine::TFormview_sine(QWidget* parent) : QWidget(parent) {
@@ -199,7 +181,7 @@ void TFormview_sine::buildLayout() {
   ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The picture keeps its width and takes the scroll box's height.
   ScrollBox1->setWidgetResizable(true);
-  Image1 = new TSineImage;
+  Image1 = new korv::ClickablePicture;
   Image1->setFixedWidth(SINE_WIDTH);
   Image1->setMinimumHeight(1);
   ScrollBox1->setWidget(Image1);
@@ -241,8 +223,7 @@ void TFormview_sine::FormCreate() {
     pic = QImage(SINE_WIDTH, SINE_PICTURE_HEIGHT, QImage::Format_RGB32);
     pic.fill(Qt::black);
   }
-  Image1->picture = pic;
-  Image1->update();
+  Image1->setPicture(pic);
 }
 
 int TFormview_sine::bankIndex() const {

@@ -3,7 +3,6 @@
 // labelled grid, in colours of the user's choice, and any address range played or saved as an
 // 8-bit mono WAV sound.
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "platform/clickablepicture.h"
 #include "platform/colorbox.h"
 #include "platform/maskedit.h"
 #include "sine/plot.h"
@@ -21,17 +21,6 @@ void DRAWGRIDMAIN();
 
 // Builds the WAV image of the window's range and rate; PLAYSAVE 0 plays it, 1 saves it.
 int32_t MYSOUND(int32_t PLAYSAVE);
-
-// Image1: shows the plot stretched to its own size.
-class TSineImage : public QWidget {
-  Q_OBJECT
- public:
-  explicit TSineImage(QWidget* parent = nullptr);
-  QImage picture;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
 
 class TFormview_sine : public QWidget {
   Q_OBJECT
@@ -61,7 +50,7 @@ class TFormview_sine : public QWidget {
   korv::ColorBox* ColorBox4;  // grid lines
   korv::ColorBox* ColorBox5;  // label text
   QScrollArea* ScrollBox1;
-  TSineImage* Image1;
+  korv::ClickablePicture* Image1;  // the plot, its picture stretched to the control's size
 
   void FormCreate();
   void ListBox1SelectionChange();

@@ -5,7 +5,6 @@
 
 #include <QAbstractItemView>
 #include <QImage>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTest>
@@ -73,7 +72,7 @@ class NavWindow : public WindowsTest {
     view()->setCaret(line, column);
     view()->setCaret(line, column + length, true);
   }
-  QImage bar() const { return Form_diss->Image1->pixmap().toImage(); }
+  QImage bar() const { return Form_diss->Image1->picture(); }
   QImage gutter() const { return view()->viewport()->grab(view()->gutterRect()).toImage(); }
   // Where the line stands, and that it alone is selected.
   void expectPlaced(int line) {
@@ -101,7 +100,7 @@ class PaintLog : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint)
       paints.push_back({watched, static_cast<QPaintEvent*>(event)->rect(),
-                        rgb(Form_diss->Image1->pixmap().toImage(), column, 3)});
+                        rgb(Form_diss->Image1->picture(), column, 3)});
     return false;
   }
 };
@@ -458,7 +457,7 @@ TEST_F(NavWindow, NaviColorsRedrawTheBarAndLeaveThePanes) {
   EXPECT_EQ(GROUNDCOLOR, ground);
   EXPECT_EQ(LINECOLOR, line);
   // No item chosen: no colour changes, but the bar and markers are drawn again.
-  Form_diss->Image1->setPixmap(QPixmap());
+  Form_diss->Image1->setPicture(QImage());
   Form_diss->ComboBox3->setCurrentIndex(-1);
   Form_diss->ComboBox3Change();
   EXPECT_EQ(NAVICOLOR1, 0x4F4F2Fu);

@@ -97,10 +97,10 @@ TEST_F(DissJumpsTest, KeysFollowTheViewAsItStoodBeforeTheKey) {
   // At the top the fifth line shown is a label, and no address line lies between it and the
   // second line: nothing is drawn and the position stays.
   NAVIBITMAP = "$1234";
-  const qint64 bar = Form_diss->Image1->pixmap().cacheKey();
+  const qint64 bar = Form_diss->Image1->picture().cacheKey();
   QTest::keyClick(view(), Qt::Key_PageDown);
   EXPECT_EQ(NAVIBITMAP, "$1234");
-  EXPECT_EQ(Form_diss->Image1->pixmap().cacheKey(), bar);
+  EXPECT_EQ(Form_diss->Image1->picture().cacheKey(), bar);
   ASSERT_GT(view()->topLine(), 0);  // the view's own scrolling went on
 
   // Further down: the position is the address at or above the fifth line of the view as it
@@ -108,10 +108,10 @@ TEST_F(DissJumpsTest, KeysFollowTheViewAsItStoodBeforeTheKey) {
   for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Up}) {
     const QString expected = addressAtOrAbove(view()->topLine() + 4);
     const int top = view()->topLine();
-    const qint64 before = Form_diss->Image1->pixmap().cacheKey();
+    const qint64 before = Form_diss->Image1->picture().cacheKey();
     QTest::keyClick(view(), key);
     EXPECT_EQ(NAVIBITMAP, expected) << key << " from top " << top;
-    EXPECT_NE(Form_diss->Image1->pixmap().cacheKey(), before);  // the bar and its markers anew
+    EXPECT_NE(Form_diss->Image1->picture().cacheKey(), before);  // the bar and its markers anew
   }
 
   // A separator as the fifth line shown: the address line above it.

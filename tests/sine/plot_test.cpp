@@ -23,7 +23,7 @@ QRgb px(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; }
 class SineWindowTest : public WindowsTest {
  protected:
   TFormview_sine& w() { return *Formview_sine; }
-  const QImage& picture() { return Formview_sine->Image1->picture; }
+  const QImage& picture() { return Formview_sine->Image1->picture(); }
   void fillBank(int bank, uint8_t v) {
     for (int a = bank * 0x4000; a < bank * 0x4000 + 0x4000; ++a) memAt(a) = v;
   }
