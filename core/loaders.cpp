@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/base.h"
+#include "platform/addressrange.h"
 #include "platform/errors.h"
 #include "platform/hexconv.h"
 
@@ -26,27 +27,24 @@ int64_t findC64Mem(const QByteArray& raw) {
   return 0;
 }
 
-// A raw-buffer cell for reading module data: cells beyond the buffer read as zero.
+// A raw-buffer cell for reading module data: cells beyond the buffer read as zero. A snapshot
+// load clears the cells behind its own bytes first, so a module read never sees what an
+// earlier, longer file left there.
 uint8_t rawCell(int64_t cell) { return MYBUFFER.inBounds(cell) ? MYBUFFER[cell] : 0; }
 
-// Snapshot modules are read only from the first n cells, the bytes just read: whatever an
-// earlier, longer file left behind them belongs to no module of this one.
-uint8_t moduleCell(int64_t cell, int64_t n) { return cell >= 1 && cell <= n ? rawCell(cell) : 0; }
-
-bool moduleNameAt(int64_t cell, int64_t n, const char* name) {
-  const int64_t cells = std::min(n, static_cast<int64_t>(MYBUFFER.count));
-  return cells > 0 && nameAt(MYBUFFER.span(1, cells), cells, cell, name);
+bool moduleNameAt(int64_t cell, const char* name) {
+  return nameAt(MYBUFFER.span(1, MYBUFFER.count), static_cast<int64_t>(MYBUFFER.count), cell, name);
 }
 
-// A module whose whole name is `name`: its characters, then a NUL byte inside the bytes read.
+// A module whose whole name is `name`: its characters, then a NUL byte inside the n bytes read.
 bool wholeNameAt(int64_t cell, int64_t n, const char* name) {
   const int64_t end = cell + static_cast<int64_t>(std::strlen(name));
-  return moduleNameAt(cell, n, name) && end <= n && moduleCell(end, n) == 0;
+  return moduleNameAt(cell, name) && end <= n && rawCell(end) == 0;
 }
 
-uint32_t moduleLong(int64_t cell, int64_t n) {
+uint32_t moduleLong(int64_t cell) {
   uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | moduleCell(cell + i, n);
+  for (int i = 3; i >= 0; --i) v = (v << 8) | rawCell(cell + i);
   return v;
 }
 
@@ -56,8 +54,8 @@ constexpr int64_t MODULE_MAJOR = 16;
 constexpr int64_t MODULE_MINOR = 17;
 constexpr int64_t MODULE_SIZE = 18;
 
-bool versionAtLeast(int64_t module, int64_t n, int major, int minor) {
-  const int haveMajor = moduleCell(module + MODULE_MAJOR, n), haveMinor = moduleCell(module + MODULE_MINOR, n);
+bool versionAtLeast(int64_t module, int major, int minor) {
+  const int haveMajor = rawCell(module + MODULE_MAJOR), haveMinor = rawCell(module + MODULE_MINOR);
   return haveMajor > major || (haveMajor == major && haveMinor >= minor);
 }
 
@@ -70,17 +68,15 @@ constexpr CpuOffsets CPU_SHORT_CLOCK{26, 27, 28, 30, 31};
 constexpr CpuOffsets CPU_LONG_CLOCK{30, 31, 32, 34, 35};
 
 // Releases after 3.10 name the module MAINC64CPU.
-bool mainCpuAt(int64_t cell, int64_t n) {
-  return moduleNameAt(cell, n, "MAINCPU") || moduleNameAt(cell, n, "MAINC64CPU");
-}
+bool mainCpuAt(int64_t cell) { return moduleNameAt(cell, "MAINCPU") || moduleNameAt(cell, "MAINC64CPU"); }
 
-void readMainCpu(int64_t module, int64_t n) {
-  const CpuOffsets& o = versionAtLeast(module, n, 1, 2) ? CPU_LONG_CLOCK : CPU_SHORT_CLOCK;
-  VICE_AA = moduleCell(module + o.a, n);
-  VICE_AX = moduleCell(module + o.x, n);
-  VICE_AY = moduleCell(module + o.y, n);
-  VICE_PLOW = moduleCell(module + o.pcLow, n);
-  VICE_PHIGH = moduleCell(module + o.pcHigh, n);
+void readMainCpu(int64_t module) {
+  const CpuOffsets& o = versionAtLeast(module, 1, 2) ? CPU_LONG_CLOCK : CPU_SHORT_CLOCK;
+  VICE_AA = rawCell(module + o.a);
+  VICE_AX = rawCell(module + o.x);
+  VICE_AY = rawCell(module + o.y);
+  VICE_PLOW = rawCell(module + o.pcLow);
+  VICE_PHIGH = rawCell(module + o.pcHigh);
 }
 
 // The C64's own CIAs only: the drive CIAs ("CIA1571D0", "CIA1581D0") begin with the same four
@@ -89,8 +85,8 @@ bool c64CiaAt(int64_t cell, int64_t n, const char* name) { return wholeNameAt(ce
 
 constexpr int64_t CIA_REGISTERS = 22;
 
-void readCia(FixedArray<uint8_t, 1, 16>& regs, int64_t module, int64_t n) {
-  for (long k = 1; k <= 16; ++k) regs[k] = moduleCell(module + CIA_REGISTERS + k - 1, n);
+void readCia(FixedArray<uint8_t, 1, 16>& regs, int64_t module) {
+  for (long k = 1; k <= 16; ++k) regs[k] = rawCell(module + CIA_REGISTERS + k - 1);
 }
 
 // Two VIC-II emulations write a module named "VIC-II" with the same versions but different
@@ -117,21 +113,21 @@ bool sizeWithFrame(uint32_t size, uint32_t base, uint32_t w, uint32_t h) {
 }
 
 const VicOffsets& vicOffsets(int64_t module, int64_t n) {
-  const int major = moduleCell(module + MODULE_MAJOR, n), minor = moduleCell(module + MODULE_MINOR, n);
-  const uint32_t size = moduleLong(module + MODULE_SIZE, n);
-  const bool from13 = versionAtLeast(module, n, 1, 3);
+  const int major = rawCell(module + MODULE_MAJOR), minor = rawCell(module + MODULE_MINOR);
+  const uint32_t size = moduleLong(module + MODULE_SIZE);
+  const bool from13 = versionAtLeast(module, 1, 3);
   const bool cycleExact =
       wholeNameAt(module, n, "VIC-IISC") || (major == 1 && minor == 1 && size == VIC_CYCLE_EXACT_11_SIZE) ||
-      (from13 && sizeWithFrame(size, VIC_CYCLE_EXACT_13_SIZE, moduleLong(module + VIC_CYCLE_EXACT_FRAME_W, n),
-                               moduleLong(module + VIC_CYCLE_EXACT_FRAME_H, n)));
+      (from13 && sizeWithFrame(size, VIC_CYCLE_EXACT_13_SIZE, moduleLong(module + VIC_CYCLE_EXACT_FRAME_W),
+                               moduleLong(module + VIC_CYCLE_EXACT_FRAME_H)));
   if (!cycleExact) return VIC_FAST;
   return from13 ? VIC_CYCLE_EXACT_13 : VIC_CYCLE_EXACT_11;
 }
 
 void readVicII(int64_t module, int64_t n) {
   const VicOffsets& o = vicOffsets(module, n);
-  for (long k = 1; k <= 1024; ++k) VICE_VICII[k] = moduleCell(module + o.colorRam + k - 1, n);
-  for (long k = 1; k <= 48; ++k) VICE_VICII_BASE[k] = moduleCell(module + o.registers + k - 1, n);
+  for (long k = 1; k <= 1024; ++k) VICE_VICII[k] = rawCell(module + o.colorRam + k - 1);
+  for (long k = 1; k <= 48; ++k) VICE_VICII_BASE[k] = rawCell(module + o.registers + k - 1);
 }
 
 // Calls `visit` for every cell c of first..last, in ascending order, that lies in the first n
@@ -157,6 +153,12 @@ void copyToBuffer(const QByteArray& data) {
 }
 
 QString hex2(int v) { return intToHex(v, 2); }
+
+// Start and end of a load lie within $0000-$FFFF (the end one below the start for a file that
+// holds only its load address), so they fit the range's 32-bit ends.
+QString loadedRangeLine() {
+  return "RAM-Range: " + AddressRange{static_cast<int32_t>(PRG_START), static_cast<int32_t>(PRG_END)}.text();
+}
 
 QString registerLine(const QString& head, const uint8_t* cells) {
   QString s = head;
@@ -211,8 +213,8 @@ QStringList LOAD_PRG_BYTES(const QByteArray& data) {
 QStringList LOAD_VSF_BYTES(const QByteArray& data) {
   copyToBuffer(data);
   const int64_t n = data.size();
-  // Cells behind this file's bytes read as zero for this load, so that a short snapshot
-  // does not show an earlier file's bytes as its own.
+  // Cells behind this file's bytes read as zero for this load, so that neither the image nor
+  // a module of a short snapshot shows an earlier file's bytes as its own.
   if (n < MYBUFFER.high) MYBUFFER.fill(n + 1, MYBUFFER.high, 0);
   PRG_SIZE = 65664;
   PRG_START_LOW = 0;
@@ -237,9 +239,9 @@ QStringList LOAD_VSF_BYTES(const QByteArray& data) {
 
   int64_t q = 256;
   for (int64_t c = 1; c <= 256; ++c) {
-    if (mainCpuAt(c, n)) {
+    if (mainCpuAt(c)) {
       q = c;
-      readMainCpu(q, n);
+      readMainCpu(q);
       break;
     }
   }
@@ -247,13 +249,13 @@ QStringList LOAD_VSF_BYTES(const QByteArray& data) {
   const int64_t s = q + 65535;
   const int64_t e = n - 100;
   forEachLead(s + 1, e + 1, n, 'C', [n](int64_t c) {
-    if (c64CiaAt(c, n, "CIA1")) readCia(VICE_CIA1, c, n);
+    if (c64CiaAt(c, n, "CIA1")) readCia(VICE_CIA1, c);
   });
   forEachLead(s, e, n, 'C', [n](int64_t c) {
-    if (c64CiaAt(c, n, "CIA2")) readCia(VICE_CIA2, c, n);
+    if (c64CiaAt(c, n, "CIA2")) readCia(VICE_CIA2, c);
   });
   forEachLead(s, e, n, 'V', [n](int64_t c) {
-    if (moduleNameAt(c, n, "VIC-II")) readVicII(c, n);
+    if (moduleNameAt(c, "VIC-II")) readVicII(c, n);
   });
   IAMVICE = 1;
   QStringList extra;
@@ -264,11 +266,11 @@ QStringList LOAD_VSF_BYTES(const QByteArray& data) {
 }
 
 QStringList PRG_LOG_LINES(const QString& fileName) {
-  return {"Using PRG File: ", fileName, "RAM-Range: $" + intToHex(PRG_START, 4) + "-$" + intToHex(PRG_END, 4)};
+  return {"Using PRG File: ", fileName, loadedRangeLine()};
 }
 
 QStringList VSF_LOG_LINES(const QString& fileName) {
-  return {"Using VICE-Snapshot: ", fileName, "RAM-Range: $" + intToHex(PRG_START, 4) + "-$" + intToHex(PRG_END, 4),
+  return {"Using VICE-Snapshot: ", fileName, loadedRangeLine(),
           "Accumulators(A/X/Y): " + hex2(VICE_AA) + " " + hex2(VICE_AX) + " " + hex2(VICE_AY) +
               " with CPU at: $" + hex2(VICE_PHIGH) + hex2(VICE_PLOW)};
 }

@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <cstdint>
 
-#include "core/ripfile.h"
 #include "platform/maskedit.h"
 #include "platform/textpane.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/base.h"
 #include "core/brov.h"
+#include "core/ripfile.h"
 #include "core/unit1.h"
 #include "core/viewhex.h"
 #include "tests/support/fixtures.h"
