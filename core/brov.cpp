@@ -53,6 +53,12 @@ bool inImage(int32_t a) { return a >= 0 && a <= kLastAddress; }
 
 }  // namespace
 
+void korv::resetScriptState() {
+  LINE_COUNT = 0;
+  PARA_START = PARA_ENDE = PARA_TARGET = PARA_AMOUNT = PARA_WHAT = PARA_SAVENAMEINT = 0;
+  PARA_SAVENAME.clear();
+}
+
 QString SCRIPT_LINE(const QStringList& SCRIPT, int32_t SHELL_LINE_NUMBER) {
   if (SHELL_LINE_NUMBER < 0 || SHELL_LINE_NUMBER >= SCRIPT.size()) return {};
   QString line = SCRIPT.at(SHELL_LINE_NUMBER);

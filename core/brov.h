@@ -19,6 +19,11 @@ inline int32_t PARA_WHAT = 0;         // third "$" value as a byte: fill byte, f
 inline int32_t PARA_SAVENAMEINT = 0;  // position of the file-name marker "#"
 inline QString PARA_SAVENAME;         // the file name
 
+namespace korv {
+// Puts the interpreter's line count and parameters back to their start values.
+void resetScriptState();
+}  // namespace korv
+
 // Command numbers of GET_CMD_ID.
 enum : int32_t {
   BROV_NONE = 0,

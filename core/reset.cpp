@@ -9,9 +9,7 @@ namespace korv {
 
 void resetAllSharedState() {
   RESET_SHARED_STATE();
-  LINE_COUNT = 0;
-  PARA_START = PARA_ENDE = PARA_TARGET = PARA_AMOUNT = PARA_WHAT = PARA_SAVENAMEINT = 0;
-  PARA_SAVENAME.clear();
+  resetScriptState();
   SPLASH_WAIT_MS = SPLASH_DEFAULT_WAIT_MS;
   SPLASH_WAIT = holdFor;
   resetDisassemblerState();

@@ -10,11 +10,9 @@
 
 namespace {
 
-void resetScriptState() {
+void resetForScript() {
   RESET_SHARED_STATE();
-  LINE_COUNT = 0;
-  PARA_START = PARA_ENDE = PARA_TARGET = PARA_AMOUNT = PARA_WHAT = PARA_SAVENAMEINT = 0;
-  PARA_SAVENAME.clear();
+  korv::resetScriptState();
   // Something in every table the commands copy from, so that moves and transfers carry data.
   for (long k = 1; k <= 65536; ++k) MYC64BUFFER[k] = static_cast<uint8_t>(k * 7);
   for (long k = 1; k <= 16; ++k) VICE_CIA1[k] = VICE_CIA2[k] = static_cast<uint8_t>(k);
@@ -36,7 +34,7 @@ QStringList confined(QStringList script) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  resetScriptState();
+  resetForScript();
   bool crlf = false;
   const QStringList script = confined(SPLIT_SCRIPT_TEXT(korv::fuzz::inputBytes(data, size), crlf));
   try {
