@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "disassembler/diss.h"
+#include "disassembler/enginetext.h"
 #include "disassembler/navigation.h"
 #include "platform/hexconv.h"
 #include "platform/listingview.h"
@@ -31,7 +32,7 @@ QImage& barPicture() {
 
 constexpr int kFirstResultListAfterVerdicts = 6;  // selector items above it are not verdict lists
 constexpr int kTargetFrom = 10;                    // characters 11 to 15 of a verdict list entry
-constexpr int kAddressTextLength = 5;
+using korv::diss::kAddressTextLength;
 
 void setBackground(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();

@@ -8,6 +8,7 @@
 
 #include "disassembler/diss.h"
 #include "disassembler/diss_exclude.h"
+#include "disassembler/enginetext.h"
 #include "disassembler/listingtools.h"
 #include "disassembler/navigation.h"
 #include "platform/ui.h"
@@ -122,7 +123,7 @@ void TForm_diss::SynEdit1DblClick() {
   if (h < 0) return;
   const korv::TextLines& lines = SynEdit1->lines();
   BITDRAW();
-  NAVIBITMAPPREVIEW = lines.line(h).left(5).toString();
+  NAVIBITMAPPREVIEW = lines.line(h).left(korv::diss::kAddressTextLength).toString();
   TRIANGLEDRAW();
   SynEdit2->setLines(korv::previewText(h, korv::linesOf(lines)));
 }

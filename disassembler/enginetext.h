@@ -47,10 +47,13 @@ inline int32_t fourDigits(QStringView s, qsizetype from, bool upperOnly) {
   return v;
 }
 
+// The length of an address text, "$" and four hex digits: the key at the start of a listing line.
+inline constexpr qsizetype kAddressTextLength = 5;
+
 // The value of an address text: exactly "$" and four hex digits (upper case only when
 // `upperOnly`), else -1.
 inline int32_t addressValue(QStringView s, bool upperOnly) {
-  if (s.size() != 5 || s[0] != u'$') return -1;
+  if (s.size() != kAddressTextLength || s[0] != u'$') return -1;
   return fourDigits(s, 1, upperOnly);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/base.h"
 #include "disassembler/dissstate.h"
+#include "disassembler/enginetext.h"
 #include "platform/hexconv.h"
 
 namespace korv {
@@ -25,23 +26,14 @@ LineSource linesOf(const TextLines& lines) {
 
 namespace {
 
-constexpr int kKeyLength = 5;    // the address text at the start of a line
 constexpr int kBytesBelow = 8;   // the longest line, a joined data line, holds eight bytes
 
-// The address of a line's key ("$" and four hex digits of either case), -1 for any other key.
-int32_t keyValue(QStringView line) {
-  if (line.size() < kKeyLength || line[0] != u'$') return -1;
-  int32_t v = 0;
-  for (int i = 1; i < kKeyLength; ++i) {
-    const int d = hexDigitValue(line[i]);
-    if (d < 0) return -1;
-    v = v * 16 + d;
-  }
-  return v;
-}
+// The address of a line's key, its first five characters ("$" and four hex digits of either
+// case), -1 for any other key.
+int32_t keyValue(QStringView line) { return diss::addressValue(line.left(diss::kAddressTextLength), false); }
 
 // The same for a whole text that must be exactly an address text.
-int32_t addressTextValue(QStringView text) { return text.size() == kKeyLength ? keyValue(text) : -1; }
+int32_t addressTextValue(QStringView text) { return diss::addressValue(text, false); }
 
 // Matching of a line's key against one text, case ignored. An address text is compared by its
 // value, which is the same test for the five characters and needs no case folding per line.
@@ -50,8 +42,8 @@ class KeyMatcher {
   explicit KeyMatcher(const QString& text) : text_(text), value_(addressTextValue(text)) {}
   bool matches(QStringView line, int32_t lineValue) const {
     if (value_ >= 0) return lineValue == value_;
-    if (text_.size() != kKeyLength || line.size() < kKeyLength) return false;
-    return line.left(kKeyLength).compare(text_, Qt::CaseInsensitive) == 0;
+    if (text_.size() != diss::kAddressTextLength || line.size() < diss::kAddressTextLength) return false;
+    return line.left(diss::kAddressTextLength).compare(text_, Qt::CaseInsensitive) == 0;
   }
 
  private:
@@ -85,14 +77,7 @@ int32_t locateLine(const QString& t, const LineSource& lines) {
   return -1;
 }
 
-bool isAddressSelection(QStringView text) {
-  if (text.size() != kKeyLength || text[0] != u'$') return false;
-  for (int i = 1; i < kKeyLength; ++i) {
-    const char16_t c = text[i].unicode();
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-  }
-  return true;
-}
+bool isAddressSelection(QStringView text) { return diss::addressValue(text, true) >= 0; }
 
 int32_t topToShow(int32_t top, int32_t caret, int32_t linesShown) {
   const int32_t shown = std::max<int32_t>(linesShown, 1);
