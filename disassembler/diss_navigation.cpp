@@ -73,11 +73,10 @@ int32_t ADJUSTADDRESS(int32_t MYLINENUMBER) {
   korv::ListingView* v = Form_diss->SynEdit1;
   const int32_t last = std::max(v->lineCount() - 1, 0);
   const int32_t line = std::clamp(MYLINENUMBER, 0, last);
-  const int32_t h = v->linesShown() / 2;
+  // The caret to the first line brings the view back to the left edge as well; the view then
+  // stands where the caret's three moves would leave it, and the line is selected in view.
   v->moveCaretToLine(0);
-  // Line number line + h counted from 1; the caret stops at the last line.
-  v->moveCaretToLine(static_cast<int32_t>(std::clamp<int64_t>(int64_t{line} + h - 1, 0, last)));
-  v->moveCaretToLine(line);
+  v->setTopLine(korv::adjustedTopLine(line, v->linesShown(), v->lineCount()));
   v->selectLine(line);
   return 0;
 }
