@@ -146,11 +146,11 @@ void TForm_diss::connectNavigation() {
   onSignal(Image1, &korv::ClickablePicture::clicked, this, [this](QPoint at) { Image1Click(at.x()); });
   // The arrows follow the view: whenever the gutter paints, they are drawn for the lines then
   // in view, so scrolling by wheel or scroll bar moves them with the text.
-  SynEdit1->setGutterPainter([this](QPainter& p, const QRect& gutter, int firstLine, int) {
+  SynEdit1->setGutterPainter([this](QPainter& p, const QRect& gutter, int firstLine, int rowHeight) {
     korv::ArrowView a;
     a.minLine = firstLine + 1;
     a.linesShown = SynEdit1->linesShown();
-    a.charHigh = korv::charHighFor(SynEdit1->fontSize());
+    a.charHigh = rowHeight;  // the row height of the listing's font size
     a.paneHeight = SynEdit1->viewport()->height();
     a.penWidth = SpinEdit2->value();
     a.lineColor = LINECOLOR;

@@ -10,6 +10,7 @@
 #include "core/base.h"
 #include "disassembler/dissstate.h"
 #include "disassembler/enginetext.h"
+#include "platform/fonts.h"
 #include "platform/hexconv.h"
 
 namespace korv {
@@ -231,11 +232,7 @@ QString barClickPosition(int32_t column) {
 
 // ---- Jump arrows -----------------------------------------------------------------------
 
-int32_t charHighFor(int32_t fontSize) {
-  static constexpr std::array<int32_t, 9> kHeights = {11, 12, 15, 16, 17, 18, 19, 20, 22};  // sizes 6 to 14
-  if (fontSize >= 6 && fontSize <= 14) return kHeights[static_cast<std::size_t>(fontSize - 6)];
-  return fontSize;
-}
+int32_t charHighFor(int32_t fontSize) { return listingRowHeight(fontSize); }
 
 namespace {
 
