@@ -307,11 +307,12 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
 
 namespace korv::diss {
 
-// What the decoder keeps from run to run goes back to how the program starts. Kept state
-// of the engine is cleared here.
+// What the decoder keeps from run to run goes back to how the program starts. The caller has
+// just filled the tables with cleared entries and references, so, as at the start, nothing is
+// known to be written and the next decode clears nothing.
 void resetEngineKeptState() {
-  entriesWritten = CLEARED_ENTRIES;
-  refsWritten = CLEARED_ENTRIES;
+  entriesWritten = 0;
+  refsWritten = 0;
 }
 
 }  // namespace korv::diss
