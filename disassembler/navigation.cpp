@@ -12,6 +12,7 @@
 #include "disassembler/enginetext.h"
 #include "platform/fonts.h"
 #include "platform/hexconv.h"
+#include "platform/pixelbox.h"
 
 namespace korv {
 
@@ -127,12 +128,6 @@ void setPixel(QImage& img, int64_t x, int64_t y, QRgb rgb) {
   reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)))[x] = kOpaque | rgb;
 }
 
-// A vertical one-pixel line from (x, y1) up to but not including (x, y2).
-void verticalLine(QImage& img, int64_t x, int64_t y1, int64_t y2, QRgb rgb) {
-  const int64_t step = y2 >= y1 ? 1 : -1;
-  for (int64_t y = y1; y != y2; y += step) setPixel(img, x, y, rgb);
-}
-
 }  // namespace
 
 QImage navigationBarImage(const NaviPalette& palette) {
@@ -186,9 +181,8 @@ QImage navigationBarImage(const NaviPalette& palette) {
   for (int y = 0; y < kBarColumnRows; ++y)
     std::copy(colour.begin(), colour.begin() + drawn, reinterpret_cast<QRgb*>(img.scanLine(y)));
 
-  QRgb* scale = reinterpret_cast<QRgb*>(img.scanLine(kScaleRow));
-  std::fill(scale, scale + kBarColumns, kOpaque | kWhite);
-  for (int i = 0; i < kLabelCount; ++i) verticalLine(img, kLabelSpacing * i, kTickTop, kScaleRow, kWhite);
+  horizontalLine(img, 0, kBarColumns, kScaleRow, kOpaque | kWhite);
+  for (int i = 0; i < kLabelCount; ++i) verticalLine(img, kLabelSpacing * i, kTickTop, kScaleRow, kOpaque | kWhite);
 
   QPainter p(&img);
   QFont font;
@@ -214,9 +208,9 @@ namespace {
 // A triangle pointing down at column `tip`: a black edge from row `top`, the inside from the
 // next row in `inside`.
 void drawMarker(QImage& picture, int32_t address, int top, QRgb inside) {
-  const int64_t tip = address / kBarBytesPerColumn;
-  for (int d = -5; d <= 5; ++d) verticalLine(picture, tip + d, top, top + 6 - std::abs(d), kBlack);
-  for (int d = -4; d <= 4; ++d) verticalLine(picture, tip + d, top + 1, top + 5 - std::abs(d), inside);
+  const int tip = address / kBarBytesPerColumn;
+  for (int d = -5; d <= 5; ++d) verticalLine(picture, tip + d, top, top + 6 - std::abs(d), kOpaque | kBlack);
+  for (int d = -4; d <= 4; ++d) verticalLine(picture, tip + d, top + 1, top + 5 - std::abs(d), kOpaque | inside);
 }
 
 }  // namespace
