@@ -40,13 +40,6 @@ void setBackground(QWidget* w, const QColor& colour) {
   w->setPalette(p);
 }
 
-void setTextColour(QWidget* w, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Text, colour);
-  p.setColor(QPalette::WindowText, colour);
-  w->setPalette(p);
-}
-
 // The pixel height of a font size in points, as the listing pane sizes its font.
 int pixelsFor(int size) { return static_cast<int>(std::lround(size * 4.0 / 3.0)); }
 
@@ -170,9 +163,10 @@ void TForm_diss::Image1Click(int32_t column) {
 
 void TForm_diss::MenuItem2Click() {
   const QString s = SynEdit1->selectedText();
+  // An address selection is already the address text of its value ("$" and four upper-case
+  // digits), so it is what the search looks for.
   if (!korv::isAddressSelection(s)) return;
-  const QString t = "$" + korv::intToHex(korv::positionValue(s), 4);
-  const int32_t line = LocateListingLine(t);
+  const int32_t line = LocateListingLine(s);
   if (line >= 0) {
     // The position is the line that holds the address, which begins lower when the address
     // lies inside it.
@@ -180,7 +174,7 @@ void TForm_diss::MenuItem2Click() {
     ADJUSTADDRESS(line);
   } else {
     // As for every other jump, the position stays at the address asked for.
-    NAVIBITMAP = t;
+    NAVIBITMAP = s;
   }
   korv::positionRedraw();
 }
@@ -189,15 +183,15 @@ void TForm_diss::ComboBox2Change() {
   const korv::DisTheme* t = korv::disTheme(ComboBox2->currentIndex());
   if (!t) return;
   const QColor background = QColor::fromRgb(t->background), text = QColor::fromRgb(t->text);
-  // In the theme's order: the backgrounds, the arrows' colours, the text colours.
+  // In the theme's order: the backgrounds, the arrows' colours, the text colours. The listing
+  // pane takes its background and its text colour in one step.
   SynEdit1->setGutterColor(background);
-  SynEdit1->setColours(background, SynEdit1->palette().color(QPalette::Text));
   setBackground(SynEdit2, background);
   setBackground(ListBox1, background);
   korv::applyDisTheme(ComboBox2->currentIndex());
   SynEdit1->setColours(background, text);
-  setTextColour(SynEdit2, text);
-  setTextColour(ListBox1, text);
+  korv::setTextColour(SynEdit2, text);
+  korv::setTextColour(ListBox1, text);
 }
 
 void TForm_diss::ComboBox3Change() {

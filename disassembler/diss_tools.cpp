@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 
 #include "disassembler/diss.h"
-#include "disassembler/diss_exclude.h"
 #include "disassembler/enginetext.h"
 #include "disassembler/listingtools.h"
 #include "disassembler/navigation.h"
@@ -183,9 +182,7 @@ void TForm_diss::jumpToBookmark(int slot) {
 
 void TForm_diss::addDisabledData(const std::optional<korv::DisableEntry>& entry) {
   if (!entry) return;
-  IGNORELIST.append(entry->line);
-  korv::sortExcludeLines(IGNORELIST);
-  refillExcludeBox();
+  addExcludeLine(entry->line);
   if (!RadioButton12->isChecked()) return;
   SynEdit1->setText(korv::kStandByText);
   SynEdit1->viewport()->repaint();

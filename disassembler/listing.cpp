@@ -109,7 +109,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
   for (long i = 1; i < idn; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
     wanted += 18 + std::max<qsizetype>(e.ASS.size(), 4 + e.ALTERASS.size());
-    if (makeBlaBla && e.BYTEAMOUNT == 3) wanted += 28 + 48;  // the longest comments are shorter
+    if (makeBlaBla && e.BYTEAMOUNT == korv::kThreeByteEntry) wanted += 28 + 48;  // the longest comments are shorter
     if (beautyLines && e.IDTYPE == korv::kInstructionEntry && endsARoutine(e.ASS)) wanted += 33;
   }
   for (long j = 1; j <= refs; ++j) wanted += INTERNALREF[j].REFLABEL.size() + 1 + 2 * 33;
@@ -177,7 +177,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     lines.append(TWO);
     if (e.REFERENCETYPE == korv::kNoVerdict) {
       lines.append(e.ASS);
-      if (makeBlaBla && e.BYTEAMOUNT == 3) {
+      if (makeBlaBla && e.BYTEAMOUNT == korv::kThreeByteEntry) {
         const QStringView comment = comments.description(QStringView(e.ASS).mid(4, 5));
         if (!comment.isNull()) {
           lines.append(QStringView(COMMENT_LEAD));

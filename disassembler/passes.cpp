@@ -178,10 +178,10 @@ int32_t trialDecode(korv::FixedArray<TDISSENTRY, 1, N>& table, int32_t& counter,
 int32_t PASS1(const QStringList& ignoreList) {
   // The first decode is the first to touch the big tables.
   static const bool advised = [] {
-    korv::adviseLargePages(INTERNALDISS.span(INTERNALDISS.low, INTERNALDISS.high - INTERNALDISS.low + 1),
-                           sizeof(TDISSENTRY) * static_cast<std::size_t>(INTERNALDISS.high - INTERNALDISS.low + 1));
-    korv::adviseLargePages(INTERNALREF.span(INTERNALREF.low, INTERNALREF.high - INTERNALREF.low + 1),
-                           sizeof(TDISREF) * static_cast<std::size_t>(INTERNALREF.high - INTERNALREF.low + 1));
+    korv::adviseLargePages(INTERNALDISS.span(INTERNALDISS.low, static_cast<long>(INTERNALDISS.count)),
+                           sizeof(TDISSENTRY) * INTERNALDISS.count);
+    korv::adviseLargePages(INTERNALREF.span(INTERNALREF.low, static_cast<long>(INTERNALREF.count)),
+                           sizeof(TDISREF) * INTERNALREF.count);
     return true;
   }();
   (void)advised;
