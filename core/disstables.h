@@ -49,6 +49,8 @@ constexpr int32_t kNotLoadedEntry = 0;    // an address whose load mark is 0
 constexpr int32_t kExcludedEntry = 2;     // a byte in an exclude-list range or forced to data
 constexpr int32_t kInstructionEntry = 3;  // a byte that begins an instruction
 constexpr int32_t kUnknownByteEntry = 4;  // a loaded byte that decodes as no instruction
+// TDISSENTRY.BYTEAMOUNT of an instruction with an absolute operand, JSR $FFD2 and the like.
+constexpr int32_t kThreeByteEntry = 3;
 
 // Target verdicts, the values of TDISSENTRY.REFERENCETYPE and TDISREF.REFIDTYPE; 3 is never
 // stored.

@@ -139,7 +139,7 @@ int32_t PASS4(bool snatchSnippets, bool startChecked, const QString& startField)
       else if (korv::isBranchOpcode(e.OPCODE))
         add(jam ? BRS_JAMLIST : BRS_PROLIST);
     }
-    if (e.IDTYPE == korv::kInstructionEntry && e.BYTEAMOUNT == 3) {
+    if (e.IDTYPE == korv::kInstructionEntry && e.BYTEAMOUNT == korv::kThreeByteEntry) {
       // Every three-byte template holds one "$" and the four F digits, so the instruction
       // text has exactly one "$" followed by four digits, and a register text (all begin
       // with "$") can only occur as a prefix of those five characters: which tests hold

@@ -16,6 +16,17 @@
 
 TForm_diss* Form_diss = nullptr;
 
+namespace korv {
+
+void setTextColour(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Text, colour);
+  p.setColor(QPalette::WindowText, colour);
+  w->setPalette(p);
+}
+
+}  // namespace korv
+
 namespace {
 
 constexpr const char* kAddressMask = "$aaaa;0;_";
@@ -27,13 +38,6 @@ QFont monoFont(int pixels) {
   QFont f = korv::fixedPitchFont(pixels);
   f.setFixedPitch(true);
   return f;
-}
-
-void blackText(QWidget* w) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Text, Qt::black);
-  p.setColor(QPalette::WindowText, Qt::black);
-  w->setPalette(p);
 }
 
 korv::MaskEdit* addressField(QWidget* parent, const QString& text) {
@@ -119,7 +123,7 @@ void TForm_diss::buildLayout() {
   col->addWidget(Panel3);
   ListBox1 = new QListWidget(Panel1);
   ListBox1->setFont(monoFont(12));
-  blackText(ListBox1);
+  korv::setTextColour(ListBox1, Qt::black);
   ListBox1->setUniformItemSizes(true);
   col->addWidget(ListBox1, 1);
   row->addWidget(Panel1);
@@ -288,7 +292,7 @@ QWidget* TForm_diss::buildOptionsPage() {
   Button3 = new QPushButton("Add to List", GroupBox1);
   ListBox2 = new QListWidget(GroupBox1);
   ListBox2->setFont(monoFont(13));
-  blackText(ListBox2);
+  korv::setTextColour(ListBox2, Qt::black);
   Button5 = new QPushButton("Load", GroupBox1);
   Button6 = new QPushButton("Save", GroupBox1);
   Button4 = new QPushButton("Reset", GroupBox1);
@@ -369,7 +373,7 @@ QWidget* TForm_diss::buildListingPage() {
 
   SynEdit1 = new korv::ListingView(Splitter3);
   SynEdit1->setFontSize(9);  // 12 pixels high
-  blackText(SynEdit1);
+  korv::setTextColour(SynEdit1, Qt::black);
   SynEdit1->setGutterWidth(124);
   SynEdit1->setGutterColor(Qt::white);
   SynEdit1->setColouring(&korv::DissHighlighter::colourRuns);
@@ -378,7 +382,7 @@ QWidget* TForm_diss::buildListingPage() {
 
   SynEdit2 = new korv::TextPane(Splitter3);
   SynEdit2->setFont(monoFont(12));
-  blackText(SynEdit2);
+  korv::setTextColour(SynEdit2, Qt::black);
   SynEdit2->setGutter(0, false);
   SynEdit2->viewport()->setCursor(Qt::PointingHandCursor);
   SynAnySyn1 = new korv::DissHighlighter(SynEdit2->document());
@@ -468,10 +472,14 @@ int32_t IGNORELISTRESET() {
   return 0;
 }
 
-void TForm_diss::Button3Click() {
-  IGNORELIST.append(korv::excludeLine(MaskEdit1->text(), MaskEdit2->text(), Edit1->text()));
+void TForm_diss::addExcludeLine(const QString& line) {
+  IGNORELIST.append(line);
   korv::sortExcludeLines(IGNORELIST);
   refillExcludeBox();
+}
+
+void TForm_diss::Button3Click() {
+  addExcludeLine(korv::excludeLine(MaskEdit1->text(), MaskEdit2->text(), Edit1->text()));
 }
 
 void TForm_diss::MenuItem1Click() {

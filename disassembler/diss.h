@@ -36,6 +36,9 @@
 
 namespace korv {
 class DissHighlighter;
+
+// The text colour of a pane or a list (its Text and WindowText), the rest of its palette kept.
+void setTextColour(QWidget* w, const QColor& colour);
 }
 
 
@@ -199,6 +202,8 @@ class TForm_diss : public QWidget {
   void setProgress(int value);
   // Refills the exclude list's box from IGNORELIST; afterwards no line is selected.
   void refillExcludeBox();
+  // Adds a line to IGNORELIST, which stays sorted, and refills the exclude list's box.
+  void addExcludeLine(const QString& line);
   // The texts of the scan fields, for the scans.
   TSCANFIELDS scanFields() const;
   // Puts the built listing into the listing pane, replacing its whole text; the caret and the

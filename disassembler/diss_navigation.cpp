@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "disassembler/diss.h"
+#include "disassembler/enginetext.h"
 #include "disassembler/navigation.h"
 #include "platform/hexconv.h"
 #include "platform/listingview.h"
@@ -31,18 +32,11 @@ QImage& barPicture() {
 
 constexpr int kFirstResultListAfterVerdicts = 6;  // selector items above it are not verdict lists
 constexpr int kTargetFrom = 10;                    // characters 11 to 15 of a verdict list entry
-constexpr int kAddressTextLength = 5;
+using korv::diss::kAddressTextLength;
 
 void setBackground(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, colour);
-  w->setPalette(p);
-}
-
-void setTextColour(QWidget* w, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Text, colour);
-  p.setColor(QPalette::WindowText, colour);
   w->setPalette(p);
 }
 
@@ -72,11 +66,10 @@ int32_t ADJUSTADDRESS(int32_t MYLINENUMBER) {
   korv::ListingView* v = Form_diss->SynEdit1;
   const int32_t last = std::max(v->lineCount() - 1, 0);
   const int32_t line = std::clamp(MYLINENUMBER, 0, last);
-  const int32_t h = v->linesShown() / 2;
+  // The caret to the first line brings the view back to the left edge as well; the view then
+  // stands where the caret's three moves would leave it, and the line is selected in view.
   v->moveCaretToLine(0);
-  // Line number line + h counted from 1; the caret stops at the last line.
-  v->moveCaretToLine(static_cast<int32_t>(std::clamp<int64_t>(int64_t{line} + h - 1, 0, last)));
-  v->moveCaretToLine(line);
+  v->setTopLine(korv::adjustedTopLine(line, v->linesShown(), v->lineCount()));
   v->selectLine(line);
   return 0;
 }
@@ -146,11 +139,11 @@ void TForm_diss::connectNavigation() {
   onSignal(Image1, &korv::ClickablePicture::clicked, this, [this](QPoint at) { Image1Click(at.x()); });
   // The arrows follow the view: whenever the gutter paints, they are drawn for the lines then
   // in view, so scrolling by wheel or scroll bar moves them with the text.
-  SynEdit1->setGutterPainter([this](QPainter& p, const QRect& gutter, int firstLine, int) {
+  SynEdit1->setGutterPainter([this](QPainter& p, const QRect& gutter, int firstLine, int rowHeight) {
     korv::ArrowView a;
     a.minLine = firstLine + 1;
     a.linesShown = SynEdit1->linesShown();
-    a.charHigh = korv::charHighFor(SynEdit1->fontSize());
+    a.charHigh = rowHeight;  // the row height of the listing's font size
     a.paneHeight = SynEdit1->viewport()->height();
     a.penWidth = SpinEdit2->value();
     a.lineColor = LINECOLOR;
@@ -170,9 +163,10 @@ void TForm_diss::Image1Click(int32_t column) {
 
 void TForm_diss::MenuItem2Click() {
   const QString s = SynEdit1->selectedText();
+  // An address selection is already the address text of its value ("$" and four upper-case
+  // digits), so it is what the search looks for.
   if (!korv::isAddressSelection(s)) return;
-  const QString t = "$" + korv::intToHex(korv::positionValue(s), 4);
-  const int32_t line = LocateListingLine(t);
+  const int32_t line = LocateListingLine(s);
   if (line >= 0) {
     // The position is the line that holds the address, which begins lower when the address
     // lies inside it.
@@ -180,7 +174,7 @@ void TForm_diss::MenuItem2Click() {
     ADJUSTADDRESS(line);
   } else {
     // As for every other jump, the position stays at the address asked for.
-    NAVIBITMAP = t;
+    NAVIBITMAP = s;
   }
   korv::positionRedraw();
 }
@@ -189,15 +183,15 @@ void TForm_diss::ComboBox2Change() {
   const korv::DisTheme* t = korv::disTheme(ComboBox2->currentIndex());
   if (!t) return;
   const QColor background = QColor::fromRgb(t->background), text = QColor::fromRgb(t->text);
-  // In the theme's order: the backgrounds, the arrows' colours, the text colours.
+  // In the theme's order: the backgrounds, the arrows' colours, the text colours. The listing
+  // pane takes its background and its text colour in one step.
   SynEdit1->setGutterColor(background);
-  SynEdit1->setColours(background, SynEdit1->palette().color(QPalette::Text));
   setBackground(SynEdit2, background);
   setBackground(ListBox1, background);
   korv::applyDisTheme(ComboBox2->currentIndex());
   SynEdit1->setColours(background, text);
-  setTextColour(SynEdit2, text);
-  setTextColour(ListBox1, text);
+  korv::setTextColour(SynEdit2, text);
+  korv::setTextColour(ListBox1, text);
 }
 
 void TForm_diss::ComboBox3Change() {

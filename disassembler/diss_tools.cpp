@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 #include "disassembler/diss.h"
-#include "disassembler/diss_exclude.h"
+#include "disassembler/enginetext.h"
 #include "disassembler/listingtools.h"
 #include "disassembler/navigation.h"
 #include "platform/ui.h"
@@ -122,7 +122,7 @@ void TForm_diss::SynEdit1DblClick() {
   if (h < 0) return;
   const korv::TextLines& lines = SynEdit1->lines();
   BITDRAW();
-  NAVIBITMAPPREVIEW = lines.line(h).left(5).toString();
+  NAVIBITMAPPREVIEW = lines.line(h).left(korv::diss::kAddressTextLength).toString();
   TRIANGLEDRAW();
   SynEdit2->setLines(korv::previewText(h, korv::linesOf(lines)));
 }
@@ -182,9 +182,7 @@ void TForm_diss::jumpToBookmark(int slot) {
 
 void TForm_diss::addDisabledData(const std::optional<korv::DisableEntry>& entry) {
   if (!entry) return;
-  IGNORELIST.append(entry->line);
-  korv::sortExcludeLines(IGNORELIST);
-  refillExcludeBox();
+  addExcludeLine(entry->line);
   if (!RadioButton12->isChecked()) return;
   SynEdit1->setText(korv::kStandByText);
   SynEdit1->viewport()->repaint();

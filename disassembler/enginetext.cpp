@@ -1,5 +1,6 @@
 #include "disassembler/enginetext.h"
 
+#include "core/disstables.h"
 #include "platform/largepages.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ namespace korv::diss {
 
 namespace {
 
-constexpr char16_t hexDigit(int v) { return static_cast<char16_t>(v < 10 ? '0' + v : 'A' + v - 10); }
-
 // The characters are built by the compiler into the program's constant data: no run builds
 // them, and a text that refers to them costs neither an allocation nor a copy.
 struct AddressChars {
@@ -24,7 +23,7 @@ constexpr AddressChars makeAddressChars() {
   for (int a = 0; a < 65536; ++a) {
     char16_t* p = t.c + a * 5;
     p[0] = '$';
-    for (int i = 0; i < 4; ++i) p[1 + i] = hexDigit((a >> (12 - 4 * i)) & 0xF);
+    for (int i = 0; i < 4; ++i) p[1 + i] = hexDigitUpper((a >> (12 - 4 * i)) & 0xF);
   }
   return t;
 }
@@ -40,11 +39,11 @@ constexpr ByteChars makeByteChars() {
   for (int b = 0; b < 256; ++b) {
     char16_t* d = t.data + b * 9;
     for (int i = 0; i < 7; ++i) d[i] = prefix[i];
-    d[7] = hexDigit(b >> 4);
-    d[8] = hexDigit(b & 0xF);
+    d[7] = hexDigitUpper(b >> 4);
+    d[8] = hexDigitUpper(b & 0xF);
     char16_t* m = t.monitor + b * 8;
-    m[0] = hexDigit(b >> 4);
-    m[1] = hexDigit(b & 0xF);
+    m[0] = hexDigitUpper(b >> 4);
+    m[1] = hexDigitUpper(b & 0xF);
     for (int i = 2; i < 8; ++i) m[i] = ' ';
   }
   return t;
@@ -92,23 +91,14 @@ bool keptTemplate(PairTexts& t, const QString& tpl, int opcode) {
   return t.templateSize[opcode] == n && QStringView(kept, n) == tpl;
 }
 
-// The template with `count` digits written over it from its first F.
-void writeOperand(char16_t* d, const QString& tpl, const int* digits, int count) {
-  const qsizetype n = tpl.size();
-  for (qsizetype i = 0; i < n; ++i) d[i] = tpl[i].unicode();
-  const qsizetype p = tpl.indexOf(u'F');
-  if (p >= 0)
-    for (int i = 0; i < count && p + i < n; ++i) d[p + i] = hexDigit(digits[i]);
-}
-
 }  // namespace
 
 QString monitorText(int32_t byte, int32_t operand) {
   PairTexts& t = pairs();
   char16_t* m = t.monitor + (((byte & 0xFF) << 8) | (operand & 0xFF)) * 8;
   if (m[0] == 0) {
-    const char16_t chars[8] = {hexDigit((byte >> 4) & 0xF), hexDigit(byte & 0xF), ' ', hexDigit((operand >> 4) & 0xF),
-                               hexDigit(operand & 0xF), ' ', ' ', ' '};
+    const char16_t chars[8] = {hexDigitUpper((byte >> 4) & 0xF), hexDigitUpper(byte & 0xF), ' ',
+                               hexDigitUpper((operand >> 4) & 0xF), hexDigitUpper(operand & 0xF), ' ', ' ', ' '};
     std::copy(chars, chars + 8, m);
   }
   return constantText(m, 8);
@@ -120,20 +110,20 @@ QString operandText(const QString& tpl, int32_t opcode, int32_t operand) {
   char16_t* d = t.operand + (((opcode & 0xFF) << 8) | (operand & 0xFF)) * PairTexts::WIDTH;
   if (d[0] == 0) {
     const int digits[2] = {(operand >> 4) & 0xF, operand & 0xF};
-    writeOperand(d, tpl, digits, 2);
+    writeOperand(d, PairTexts::WIDTH, tpl, digits, 2);
   }
   return constantText(d, tpl.size());
 }
 
 QString branchText(const QString& tpl, int32_t opcode, int32_t target) {
-  if ((opcode & 0x1F) != 0x10) return {};
+  if (!korv::isBranchOpcode(opcode)) return {};
   PairTexts& t = pairs();
   if (!keptTemplate(t, tpl, opcode & 0xFF)) return {};
   const int branch = (opcode >> 5) & 7;
   char16_t* d = t.branch + (static_cast<std::size_t>(branch) * 65536 + (target & 0xFFFF)) * PairTexts::WIDTH;
   if (d[0] == 0) {
     const int digits[4] = {(target >> 12) & 0xF, (target >> 8) & 0xF, (target >> 4) & 0xF, target & 0xF};
-    writeOperand(d, tpl, digits, 4);
+    writeOperand(d, PairTexts::WIDTH, tpl, digits, 4);
   }
   return constantText(d, tpl.size());
 }

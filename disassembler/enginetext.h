@@ -4,6 +4,7 @@
 // for address texts.
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -31,7 +32,21 @@ QString operandText(const QString& tpl, int32_t opcode, int32_t operand);
 // Both give a null text for a template that cannot be kept (then the caller makes its own).
 QString branchText(const QString& tpl, int32_t opcode, int32_t target);
 
-inline char16_t hexDigitUpper(int v) { return static_cast<char16_t>(v < 10 ? '0' + v : 'A' + v - 10); }
+// The upper-case hex digit of a value 0 to 15.
+constexpr char16_t hexDigitUpper(int v) { return static_cast<char16_t>(v < 10 ? '0' + v : 'A' + v - 10); }
+
+// An instruction text made from its template: the template's characters (at most `capacity`
+// of them) into `d`, the `count` digits (values 0 to 15) written over them from the template's
+// first F on, as far as the characters written reach. Returns the number of characters
+// written.
+inline qsizetype writeOperand(char16_t* d, qsizetype capacity, const QString& tpl, const int* digits, int count) {
+  const qsizetype n = std::min(tpl.size(), capacity);
+  for (qsizetype i = 0; i < n; ++i) d[i] = tpl[i].unicode();
+  const qsizetype p = tpl.indexOf(u'F');
+  if (p >= 0)
+    for (int i = 0; i < count && p + i < n; ++i) d[p + i] = hexDigitUpper(digits[i]);
+  return n;
+}
 
 // The four hex digits at `from` (either case unless `upperOnly`), or -1 when the text does not
 // hold four such digits there.
@@ -47,10 +62,13 @@ inline int32_t fourDigits(QStringView s, qsizetype from, bool upperOnly) {
   return v;
 }
 
+// The length of an address text, "$" and four hex digits: the key at the start of a listing line.
+inline constexpr qsizetype kAddressTextLength = 5;
+
 // The value of an address text: exactly "$" and four hex digits (upper case only when
 // `upperOnly`), else -1.
 inline int32_t addressValue(QStringView s, bool upperOnly) {
-  if (s.size() != 5 || s[0] != u'$') return -1;
+  if (s.size() != kAddressTextLength || s[0] != u'$') return -1;
   return fourDigits(s, 1, upperOnly);
 }
 

@@ -105,12 +105,19 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
   // real size), so that it is built without growing; rounded to half megabytes, so that one
   // run after another mostly asks for the same block and the memory given back by the last
   // one serves the next.
+  // The sizing pass also notes which entries end a routine, so that the build below need not
+  // look through their texts again; the table is kept from run to run.
+  static std::vector<uint8_t> endsRoutine;
+  endsRoutine.assign(static_cast<std::size_t>(idn), 0);
   qsizetype wanted = 0;
   for (long i = 1; i < idn; ++i) {
     const TDISSENTRY& e = INTERNALDISS[i];
     wanted += 18 + std::max<qsizetype>(e.ASS.size(), 4 + e.ALTERASS.size());
-    if (makeBlaBla && e.BYTEAMOUNT == 3) wanted += 28 + 48;  // the longest comments are shorter
-    if (beautyLines && e.IDTYPE == korv::kInstructionEntry && endsARoutine(e.ASS)) wanted += 33;
+    if (makeBlaBla && e.BYTEAMOUNT == korv::kThreeByteEntry) wanted += 28 + 48;  // the longest comments are shorter
+    if (beautyLines && e.IDTYPE == korv::kInstructionEntry && endsARoutine(e.ASS)) {
+      endsRoutine[static_cast<std::size_t>(i)] = 1;
+      wanted += 33;
+    }
   }
   for (long j = 1; j <= refs; ++j) wanted += INTERNALREF[j].REFLABEL.size() + 1 + 2 * 33;
   constexpr qsizetype STEP = qsizetype(1) << 18;  // characters: half a megabyte
@@ -177,7 +184,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     lines.append(TWO);
     if (e.REFERENCETYPE == korv::kNoVerdict) {
       lines.append(e.ASS);
-      if (makeBlaBla && e.BYTEAMOUNT == 3) {
+      if (makeBlaBla && e.BYTEAMOUNT == korv::kThreeByteEntry) {
         const QStringView comment = comments.description(QStringView(e.ASS).mid(4, 5));
         if (!comment.isNull()) {
           lines.append(QStringView(COMMENT_LEAD));
@@ -194,7 +201,7 @@ korv::TextLines BUILDLISTING(bool makeBlaBla, bool beautyLines, bool concatBadBy
     for (int32_t j = fromEntry.first(i); j != 0; j = fromEntry.next(j))
       INTERNALREF[j].SLISTFROM = lines.count();
     // A data entry's text, ".byte $" and two hex digits, holds none of the texts.
-    if (beautyLines && e.IDTYPE == korv::kInstructionEntry && endsARoutine(e.ASS)) {
+    if (endsRoutine[static_cast<std::size_t>(i)]) {
       lines.addLine(LISTINGSEPARATOR);
       afterReturn = true;
     }

@@ -5,13 +5,14 @@
 #include "core/base.h"
 #include "disassembler/diss_exclude.h"
 #include "disassembler/engine.h"
+#include "disassembler/enginetext.h"
 #include "platform/hexconv.h"
 
 namespace korv {
 
 namespace {
 
-constexpr qsizetype kAddressTextLength = 5;
+using diss::kAddressTextLength;
 // Characters 5 to 9 of an instruction text (counted from 1): the absolute operand.
 constexpr qsizetype kOperandFrom = 4;
 
@@ -48,21 +49,9 @@ constexpr const char* kRangeComment = "-> Range Selection";
 
 }  // namespace
 
-int32_t addressSelectionValue(QStringView text) {
-  if (text.size() != kAddressTextLength || text[0] != u'$') return -1;
-  int32_t v = 0;
-  for (qsizetype i = 1; i < kAddressTextLength; ++i) {
-    const int h = hexDigitValue(text[i], true);
-    if (h < 0) return -1;
-    v = v * 16 + h;
-  }
-  return v;
-}
+int32_t addressSelectionValue(QStringView text) { return diss::addressValue(text, true); }
 
-int32_t leadingAddress(QStringView line) {
-  if (line.size() < kAddressTextLength) return -1;
-  return addressSelectionValue(line.left(kAddressTextLength));
-}
+int32_t leadingAddress(QStringView line) { return diss::addressValue(line.left(kAddressTextLength), true); }
 
 std::optional<AddressRange> selectedLinesRange(QStringView firstLine, QStringView lastLine) {
   const int32_t b = leadingAddress(firstLine);

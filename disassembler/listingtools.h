@@ -18,9 +18,6 @@ namespace korv {
 
 // ---- Address texts in selections and lines -------------------------------------------------
 
-// Entry sizes the tools look at (the entry kinds stand with the tables).
-constexpr int32_t kThreeByteEntry = 3;    // TDISSENTRY.BYTEAMOUNT of JSR $FFD2 and the like
-
 // The value of an address selection (see isAddressSelection): exactly "$" and four characters
 // each 0-9 or A-F (upper case); -1 for anything else, lower-case letters, blanks and longer
 // texts included.

@@ -9,7 +9,10 @@
 
 #include "core/base.h"
 #include "disassembler/dissstate.h"
+#include "disassembler/enginetext.h"
+#include "platform/fonts.h"
 #include "platform/hexconv.h"
+#include "platform/pixelbox.h"
 
 namespace korv {
 
@@ -25,23 +28,14 @@ LineSource linesOf(const TextLines& lines) {
 
 namespace {
 
-constexpr int kKeyLength = 5;    // the address text at the start of a line
 constexpr int kBytesBelow = 8;   // the longest line, a joined data line, holds eight bytes
 
-// The address of a line's key ("$" and four hex digits of either case), -1 for any other key.
-int32_t keyValue(QStringView line) {
-  if (line.size() < kKeyLength || line[0] != u'$') return -1;
-  int32_t v = 0;
-  for (int i = 1; i < kKeyLength; ++i) {
-    const int d = hexDigitValue(line[i]);
-    if (d < 0) return -1;
-    v = v * 16 + d;
-  }
-  return v;
-}
+// The address of a line's key, its first five characters ("$" and four hex digits of either
+// case), -1 for any other key.
+int32_t keyValue(QStringView line) { return diss::addressValue(line.left(diss::kAddressTextLength), false); }
 
 // The same for a whole text that must be exactly an address text.
-int32_t addressTextValue(QStringView text) { return text.size() == kKeyLength ? keyValue(text) : -1; }
+int32_t addressTextValue(QStringView text) { return diss::addressValue(text, false); }
 
 // Matching of a line's key against one text, case ignored. An address text is compared by its
 // value, which is the same test for the five characters and needs no case folding per line.
@@ -50,8 +44,8 @@ class KeyMatcher {
   explicit KeyMatcher(const QString& text) : text_(text), value_(addressTextValue(text)) {}
   bool matches(QStringView line, int32_t lineValue) const {
     if (value_ >= 0) return lineValue == value_;
-    if (text_.size() != kKeyLength || line.size() < kKeyLength) return false;
-    return line.left(kKeyLength).compare(text_, Qt::CaseInsensitive) == 0;
+    if (text_.size() != diss::kAddressTextLength || line.size() < diss::kAddressTextLength) return false;
+    return line.left(diss::kAddressTextLength).compare(text_, Qt::CaseInsensitive) == 0;
   }
 
  private:
@@ -85,14 +79,7 @@ int32_t locateLine(const QString& t, const LineSource& lines) {
   return -1;
 }
 
-bool isAddressSelection(QStringView text) {
-  if (text.size() != kKeyLength || text[0] != u'$') return false;
-  for (int i = 1; i < kKeyLength; ++i) {
-    const char16_t c = text[i].unicode();
-    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
-  }
-  return true;
-}
+bool isAddressSelection(QStringView text) { return diss::addressValue(text, true) >= 0; }
 
 int32_t topToShow(int32_t top, int32_t caret, int32_t linesShown) {
   const int32_t shown = std::max<int32_t>(linesShown, 1);
@@ -139,12 +126,6 @@ int32_t entryAddressValue(const TDISSENTRY& e) {
 void setPixel(QImage& img, int64_t x, int64_t y, QRgb rgb) {
   if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
   reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)))[x] = kOpaque | rgb;
-}
-
-// A vertical one-pixel line from (x, y1) up to but not including (x, y2).
-void verticalLine(QImage& img, int64_t x, int64_t y1, int64_t y2, QRgb rgb) {
-  const int64_t step = y2 >= y1 ? 1 : -1;
-  for (int64_t y = y1; y != y2; y += step) setPixel(img, x, y, rgb);
 }
 
 }  // namespace
@@ -200,9 +181,8 @@ QImage navigationBarImage(const NaviPalette& palette) {
   for (int y = 0; y < kBarColumnRows; ++y)
     std::copy(colour.begin(), colour.begin() + drawn, reinterpret_cast<QRgb*>(img.scanLine(y)));
 
-  QRgb* scale = reinterpret_cast<QRgb*>(img.scanLine(kScaleRow));
-  std::fill(scale, scale + kBarColumns, kOpaque | kWhite);
-  for (int i = 0; i < kLabelCount; ++i) verticalLine(img, kLabelSpacing * i, kTickTop, kScaleRow, kWhite);
+  horizontalLine(img, 0, kBarColumns, kScaleRow, kOpaque | kWhite);
+  for (int i = 0; i < kLabelCount; ++i) verticalLine(img, kLabelSpacing * i, kTickTop, kScaleRow, kOpaque | kWhite);
 
   QPainter p(&img);
   QFont font;
@@ -228,9 +208,9 @@ namespace {
 // A triangle pointing down at column `tip`: a black edge from row `top`, the inside from the
 // next row in `inside`.
 void drawMarker(QImage& picture, int32_t address, int top, QRgb inside) {
-  const int64_t tip = address / kBarBytesPerColumn;
-  for (int d = -5; d <= 5; ++d) verticalLine(picture, tip + d, top, top + 6 - std::abs(d), kBlack);
-  for (int d = -4; d <= 4; ++d) verticalLine(picture, tip + d, top + 1, top + 5 - std::abs(d), inside);
+  const int tip = address / kBarBytesPerColumn;
+  for (int d = -5; d <= 5; ++d) verticalLine(picture, tip + d, top, top + 6 - std::abs(d), kOpaque | kBlack);
+  for (int d = -4; d <= 4; ++d) verticalLine(picture, tip + d, top + 1, top + 5 - std::abs(d), kOpaque | inside);
 }
 
 }  // namespace
@@ -246,11 +226,7 @@ QString barClickPosition(int32_t column) {
 
 // ---- Jump arrows -----------------------------------------------------------------------
 
-int32_t charHighFor(int32_t fontSize) {
-  static constexpr std::array<int32_t, 9> kHeights = {11, 12, 15, 16, 17, 18, 19, 20, 22};  // sizes 6 to 14
-  if (fontSize >= 6 && fontSize <= 14) return kHeights[static_cast<std::size_t>(fontSize - 6)];
-  return fontSize;
-}
+int32_t charHighFor(int32_t fontSize) { return listingRowHeight(fontSize); }
 
 namespace {
 

@@ -56,6 +56,46 @@ std::array<int32_t, 256> opcodeRows(long lastRow) {
   return rows;
 }
 
+// The bytes column and the instruction text of an entry for an instruction of two or three
+// bytes, opcode hh of `row`, at image cell k (address `address`).
+void writeOperandTexts(TDISSENTRY& e, const TOPCODES& row, long k, int32_t address, int32_t hh) {
+  const int32_t lo = MYC64BUFFER[k + 1];
+  const bool branch = korv::isBranchOpcode(hh);
+  // A branch shows its target, the address after it moved by the signed operand byte.
+  const int32_t target = branch ? (address + 2 + static_cast<int8_t>(lo)) & 0xFFFF : 0;
+  if (row.BYTES == 2) {
+    // Two-byte texts repeat across the image: they are made once and shared.
+    const QString ass = branch ? branchText(row.OPTEXT, hh, target) : operandText(row.OPTEXT, hh, lo);
+    if (!ass.isNull()) {
+      share(e.MONITOR, monitorText(hh, lo));
+      share(e.ASS, ass);
+      return;
+    }
+  }
+  const int32_t hi = row.BYTES == 3 ? MYC64BUFFER[k + 2] : 0;
+  const char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ',
+                           hexDigitUpper(lo >> 4), hexDigitUpper(lo & 0xF), ' ',
+                           row.BYTES == 3 ? hexDigitUpper(hi >> 4) : u' ',
+                           row.BYTES == 3 ? hexDigitUpper(hi & 0xF) : u' '};
+  setText(e.MONITOR, mon, 8);
+
+  int digits[4];
+  int count;
+  if (row.BYTES == 3) {
+    digits[0] = hi >> 4, digits[1] = hi & 0xF, digits[2] = lo >> 4, digits[3] = lo & 0xF;
+    count = 4;
+  } else if (branch) {
+    for (int i = 0; i < 4; ++i) digits[i] = (target >> (12 - 4 * i)) & 0xF;
+    count = 4;
+  } else {
+    digits[0] = lo >> 4, digits[1] = lo & 0xF;
+    count = 2;
+  }
+  char16_t buf[32];
+  const qsizetype n = writeOperand(buf, 32, row.OPTEXT, digits, count);
+  setText(e.ASS, buf, n);
+}
+
 // Writes every field of entry `e` (cleared fields included) for the byte at image cell k.
 // `kind` is kNotLoadedEntry, kExcludedEntry or -1 (decide by the opcode rows).
 void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<int32_t, 256>& rows,
@@ -94,52 +134,8 @@ void makeEntry(TDISSENTRY& e, int32_t index, long k, int kind, const std::array<
   if (row.BYTES == 1) {
     share(e.MONITOR, monitorText(hh));
     share(e.ASS, row.OPTEXT);
-    if (markIllegal && row.ILLEGAL == korv::kUndocumentedOpcode) e.ASS += QStringLiteral(" ILLEGAL");
-    return;
-  }
-  const int32_t lo = MYC64BUFFER[k + 1];
-  if (row.BYTES == 2) {
-    // Two-byte texts repeat across the image: they are made once and shared.
-    const QString ass = korv::isBranchOpcode(hh)
-                            ? branchText(row.OPTEXT, hh, (address + 2 + static_cast<int8_t>(lo)) & 0xFFFF)
-                            : operandText(row.OPTEXT, hh, lo);
-    if (!ass.isNull()) {
-      share(e.MONITOR, monitorText(hh, lo));
-      share(e.ASS, ass);
-      if (markIllegal && row.ILLEGAL == korv::kUndocumentedOpcode) e.ASS += QStringLiteral(" ILLEGAL");
-      return;
-    }
-  }
-  {
-    const int32_t hi = row.BYTES == 3 ? MYC64BUFFER[k + 2] : 0;
-    const char16_t mon[8] = {hexDigitUpper(hh >> 4), hexDigitUpper(hh & 0xF), ' ',
-                             hexDigitUpper(lo >> 4), hexDigitUpper(lo & 0xF), ' ',
-                             row.BYTES == 3 ? hexDigitUpper(hi >> 4) : u' ',
-                             row.BYTES == 3 ? hexDigitUpper(hi & 0xF) : u' '};
-    setText(e.MONITOR, mon, 8);
-
-    // The operand goes over the template's F digits from the first F on.
-    const QString& tpl = row.OPTEXT;
-    char16_t buf[32];
-    const qsizetype n = std::min<qsizetype>(tpl.size(), 32);
-    for (qsizetype i = 0; i < n; ++i) buf[i] = tpl[i].unicode();
-    int digits[4];
-    int count;
-    if (row.BYTES == 3) {
-      digits[0] = hi >> 4, digits[1] = hi & 0xF, digits[2] = lo >> 4, digits[3] = lo & 0xF;
-      count = 4;
-    } else if (korv::isBranchOpcode(hh)) {
-      const int32_t target = (address + 2 + static_cast<int8_t>(lo)) & 0xFFFF;
-      for (int i = 0; i < 4; ++i) digits[i] = (target >> (12 - 4 * i)) & 0xF;
-      count = 4;
-    } else {
-      digits[0] = lo >> 4, digits[1] = lo & 0xF;
-      count = 2;
-    }
-    const qsizetype p = tpl.indexOf(u'F');
-    if (p >= 0)
-      for (int i = 0; i < count && p + i < n; ++i) buf[p + i] = hexDigitUpper(digits[i]);
-    setText(e.ASS, buf, n);
+  } else {
+    writeOperandTexts(e, row, k, address, hh);
   }
   if (markIllegal && row.ILLEGAL == korv::kUndocumentedOpcode) e.ASS += QStringLiteral(" ILLEGAL");
 }
@@ -182,10 +178,10 @@ int32_t trialDecode(korv::FixedArray<TDISSENTRY, 1, N>& table, int32_t& counter,
 int32_t PASS1(const QStringList& ignoreList) {
   // The first decode is the first to touch the big tables.
   static const bool advised = [] {
-    korv::adviseLargePages(INTERNALDISS.span(INTERNALDISS.low, INTERNALDISS.high - INTERNALDISS.low + 1),
-                           sizeof(TDISSENTRY) * static_cast<std::size_t>(INTERNALDISS.high - INTERNALDISS.low + 1));
-    korv::adviseLargePages(INTERNALREF.span(INTERNALREF.low, INTERNALREF.high - INTERNALREF.low + 1),
-                           sizeof(TDISREF) * static_cast<std::size_t>(INTERNALREF.high - INTERNALREF.low + 1));
+    korv::adviseLargePages(INTERNALDISS.span(INTERNALDISS.low, static_cast<long>(INTERNALDISS.count)),
+                           sizeof(TDISSENTRY) * INTERNALDISS.count);
+    korv::adviseLargePages(INTERNALREF.span(INTERNALREF.low, static_cast<long>(INTERNALREF.count)),
+                           sizeof(TDISREF) * INTERNALREF.count);
     return true;
   }();
   (void)advised;
@@ -307,11 +303,12 @@ int32_t PASS2(bool skipJsr2020, bool skipJmp4C4C) {
 
 namespace korv::diss {
 
-// What the decoder keeps from run to run goes back to how the program starts. Kept state
-// of the engine is cleared here.
+// What the decoder keeps from run to run goes back to how the program starts. The caller has
+// just filled the tables with cleared entries and references, so, as at the start, nothing is
+// known to be written and the next decode clears nothing.
 void resetEngineKeptState() {
-  entriesWritten = CLEARED_ENTRIES;
-  refsWritten = CLEARED_ENTRIES;
+  entriesWritten = 0;
+  refsWritten = 0;
 }
 
 }  // namespace korv::diss

@@ -8,7 +8,8 @@ namespace korv {
 void resetDisassemblerState();
 
 namespace diss {
-// The engine's own kept state (defined with the decoder, which owns it).
+// The engine's own kept state (defined with the decoder, which owns it). It takes the
+// disassembly tables as cleared, so it is called after they are.
 void resetEngineKeptState();
 }  // namespace diss
 

@@ -12,4 +12,8 @@ inline constexpr const char* fixedPitchFamily = "Liberation Mono";
 // high, or the default size for 0.
 QFont fixedPitchFont(int pixelSize = 0, const QString& family = QString::fromLatin1(fixedPitchFamily));
 
+// The pixel height of a row of the listing for its font size in points: the rows of the
+// listing's editor for sizes 6 to 14; any other size gets a row of the size itself.
+int listingRowHeight(int size);
+
 }  // namespace korv

@@ -51,12 +51,7 @@ void ListingView::setText(const QString& text) {
 
 // ---- Look ------------------------------------------------------------------------------------
 
-int ListingView::rowHeightFor(int size) {
-  // The rows of the listing's editor for its font sizes; other sizes get a row of the size.
-  static constexpr int ROWS[] = {11, 12, 15, 16, 17, 18, 19, 20, 22};  // sizes 6 to 14
-  if (size >= 6 && size <= 14) return ROWS[size - 6];
-  return size;
-}
+int ListingView::rowHeightFor(int size) { return listingRowHeight(size); }
 
 void ListingView::setFontSize(int size) {
   if (size < 1) return;
