@@ -1,6 +1,7 @@
 #include "viewers/bitmaprender.h"
 
 #include "core/base.h"
+#include "platform/addressrange.h"
 
 using namespace korv::viewers;
 
@@ -37,8 +38,8 @@ QImage renderRows(const Progress& progress, DrawRow drawRow) {
 
 }  // namespace
 
-QString SLOT_ITEM(int s) { return rangeText(s * 0x2000, s * 0x2000 + 0x1F40, " - "); }
-QString SCREEN_ITEM(int k) { return rangeText(k * 0x400, k * 0x400 + 0x3E7, "-"); }
+QString SLOT_ITEM(int s) { return AddressRange{s * 0x2000, s * 0x2000 + 0x1F40}.text(u" - "); }
+QString SCREEN_ITEM(int k) { return AddressRange{k * 0x400, k * 0x400 + 0x3E7}.text(); }
 
 int MONODATATOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, const HiresColors& colors) {
   const uint8_t* data = imageBytes(MYSTART, ROW_BYTES);

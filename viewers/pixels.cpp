@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/hexconv.h"
-
 namespace korv::viewers {
 
 QString INTTOBIN(int32_t INT) {
@@ -94,10 +92,6 @@ QByteArray BMP_BYTES(const QImage& image) {
     }
   }
   return b;
-}
-
-QString rangeText(int start, int end, const QString& joint) {
-  return "$" + intToHex(start, 4) + joint + "$" + intToHex(end, 4);
 }
 
 }  // namespace korv::viewers

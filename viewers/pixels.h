@@ -58,7 +58,5 @@ QImage loadDefaultPicture(const QString& resource, int width, int height);
 
 // The bytes of a standard BMP file holding the image.
 QByteArray BMP_BYTES(const QImage& image);
-// Item texts "$SSSS" + joint + "$EEEE" with the start and end addresses.
-QString rangeText(int start, int end, const QString& joint);
 
 }  // namespace korv::viewers

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/base.h"
+#include "platform/addressrange.h"
 
 using namespace korv::viewers;
 
@@ -21,7 +22,7 @@ QString itemText(int bank, int count, int size, int last) {
   QStringList items;
   for (int i = 0; i < count; ++i) {
     const int start = bank * BANK_SIZE + i * size;
-    items << rangeText(start, start + last, "-");
+    items << AddressRange{start, start + last}.text();
   }
   return items.join(", ");
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/base.h"
+#include "platform/addressrange.h"
 #include "platform/hexconv.h"
 #include "platform/pixelbox.h"
 
@@ -25,7 +26,7 @@ int spriteStart(int32_t area, int n) { return area * 0x1000 + 64 * (n - 1); }
 
 }  // namespace
 
-QString AREA_ITEM(int a) { return rangeText(a * 0x1000, a * 0x1000 + 0xFFF, " - "); }
+QString AREA_ITEM(int a) { return AddressRange{a * 0x1000, a * 0x1000 + 0xFFF}.text(u" - "); }
 
 void DRAWGRID(QImage& TEMPBMP, int32_t DRAWAREAPOS) {
   // Silver field with a one-pixel border.
