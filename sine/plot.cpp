@@ -80,7 +80,7 @@ QImage DRAW_SINE_PLOT(int bank, const TSINECOLORS& colors) {
   CREATEMYGRID(TEMPBMP, bank, colors);
 
   // Two bytes to a column: byte 0 alone in column 63, bytes 2m - 1 and 2m in column 63 + m.
-  const uint8_t* bytes = MYC64BUFFER.span(bank * SINE_BANK_BYTES + 1, SINE_BANK_BYTES);
+  const uint8_t* bytes = memSpan(bank * SINE_BANK_BYTES, SINE_BANK_BYTES);
   const QRgb dot = opaque(colors.dots);
   uchar* bits = TEMPBMP.bits();
   const qsizetype stride = TEMPBMP.bytesPerLine();

@@ -44,7 +44,7 @@ int32_t MYSOUND(int32_t PLAYSAVE) {
     return 0;
   }
   const int32_t N = static_cast<int32_t>(range.count());
-  const QByteArray MYSTREAM = BUILD_WAV_IMAGE(MYC64BUFFER.span(range.start + 1, N), N, R);
+  const QByteArray MYSTREAM = BUILD_WAV_IMAGE(memSpan(range.start, N), N, R);
 
   if (PLAYSAVE == 0) {
     // Nothing of the window may be used while the sound plays; a sound that cannot be played

@@ -16,8 +16,6 @@ constexpr int BANK_SIZE = 0x4000;
 constexpr int SCREEN_SIZE = 0x400;
 constexpr int CHARSET_SIZE = 0x800;
 
-const uint8_t* imageBytes(int32_t start, int n) { return MYC64BUFFER.span(start + 1, n); }
-
 QString itemText(int bank, int count, int size, int last) {
   QStringList items;
   for (int i = 0; i < count; ++i) {
@@ -42,8 +40,8 @@ const std::array<QString, 4>& charsetTexts() {
 
 template <typename Decode>
 void drawTextRow(QImage& work, int x, int y, int32_t screenStart, int32_t charsetStart, Decode decode) {
-  const uint8_t* codes = imageBytes(screenStart, 40);
-  const uint8_t* charset = imageBytes(charsetStart, CHARSET_SIZE);
+  const uint8_t* codes = memSpan(screenStart, 40);
+  const uint8_t* charset = memSpan(charsetStart, CHARSET_SIZE);
   QRgb lines[8][320];
   for (int c = 0; c < 40; ++c) {
     const uint8_t* glyph = charset + 8 * codes[c];

@@ -20,7 +20,7 @@ constexpr int CELL_H = 43;
 constexpr int FIELD_W = 441;  // the silver field with its border
 constexpr int FIELD_H = 387;
 
-const uint8_t* spriteData(int32_t start) { return MYC64BUFFER.span(start + 1, SPRITE_BYTES); }
+const uint8_t* spriteData(int32_t start) { return memSpan(start, SPRITE_BYTES); }
 
 int spriteStart(int32_t area, int n) { return area * 0x1000 + 64 * (n - 1); }
 
