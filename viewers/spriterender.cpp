@@ -30,11 +30,7 @@ QString AREA_ITEM(int a) { return AddressRange{a * 0x1000, a * 0x1000 + 0xFFF}.t
 
 void DRAWGRID(QImage& TEMPBMP, int32_t DRAWAREAPOS) {
   // Silver field with a one-pixel border.
-  for (int y = 0; y < FIELD_H; ++y) korv::horizontalLine(TEMPBMP, 0, FIELD_W, y, clSilver);
-  korv::horizontalLine(TEMPBMP, 0, FIELD_W, 0, clMedGray);
-  korv::horizontalLine(TEMPBMP, 0, FIELD_W, FIELD_H - 1, clMedGray);
-  korv::verticalLine(TEMPBMP, 0, 0, FIELD_H, clMedGray);
-  korv::verticalLine(TEMPBMP, FIELD_W - 1, 0, FIELD_H, clMedGray);
+  korv::outlinedBox(TEMPBMP, 0, 0, FIELD_W, FIELD_H, clMedGray, clSilver);
   // Grid lines between the cells.
   for (int i = 1; i <= 8; ++i) korv::horizontalLine(TEMPBMP, 0, FIELD_W, CELL_H * i - 1, clMedGray);
   for (int i = 1; i <= 8; ++i) korv::verticalLine(TEMPBMP, CELL_W * i - 1, 0, FIELD_H, clMedGray);
