@@ -1,6 +1,6 @@
 #pragma once
 // The viewers' pixel work, without widgets: the start colours, the hires and multicolour
-// decoding, the work bitmap, the default picture, the BMP file and the item texts.
+// decoding, rows of pixels put into a bitmap and the BMP file.
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+
+#include "platform/pixelbox.h"
 
 namespace korv::viewers {
 
@@ -20,8 +22,12 @@ constexpr QRgb clGreen = 0xFF008000u;
 constexpr QRgb clLime = 0xFF00FF00u;
 constexpr QRgb clSilver = 0xFFC0C0C0u;
 
-// A #RRGGBB value as an opaque pixel of the work bitmaps.
-constexpr QRgb opaque(uint32_t rgb) { return 0xFF000000u | (rgb & 0xFFFFFFu); }
+// The work bitmaps, their copy onto the tab pictures and the default picture are the
+// platform's (platform/pixelbox.h).
+using korv::copyToPicture;
+using korv::loadDefaultPicture;
+using korv::newWorkBitmap;
+using korv::opaque;
 
 // Two colours of a hires view: a 0 bit takes `background`, a 1 bit `color`.
 struct HiresColors {
@@ -45,16 +51,8 @@ void decodeHires(uint8_t byte, const HiresColors& colors, int pixelWidth, QRgb* 
 // value choosing the colour. Writes 4 * pixelWidth values to `out`.
 void decodeMulti(uint8_t byte, const MultiColors& colors, int pixelWidth, QRgb* out);
 
-// A fresh work bitmap: black until something is drawn into it.
-QImage newWorkBitmap(int width, int height);
 // Copies `n` pixels into row y of the image from column x on; what lies outside is cut off.
 void putPixels(QImage& image, int x, int y, const QRgb* pixels, int n);
-// Draws the work bitmap onto the picture with its top-left corner at (0, 0); what lies outside
-// the picture is cut off.
-void copyToPicture(QImage& picture, const QImage& work);
-
-// A built-in default picture as a 24-bit image; `width` x `height` black if it cannot be read.
-QImage loadDefaultPicture(const QString& resource, int width, int height);
 
 // The bytes of a standard BMP file holding the image.
 QByteArray BMP_BYTES(const QImage& image);

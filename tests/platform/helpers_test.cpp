@@ -1,4 +1,4 @@
-// The small shared helpers: pixel boxes and lines, the line splitter, the hex digit and the
+// The small shared helpers: pixel boxes and lines, work bitmaps, the line splitter, the hex digit and the
 // fixed-pitch font, the picture control's click.
 #include <gtest/gtest.h>
 
@@ -56,6 +56,31 @@ TEST(PixelBox, BoxesAndLinesAreCutToTheImageAndStopShortOfTheirEnd) {
   QImage empty = paper();
   fillBox(empty, 3, 1, 3, 2, kInk);  // no width
   EXPECT_EQ(rows(empty), rows(paper()));
+}
+
+TEST(PixelBox, WorkBitmapsStartBlackAndAreCutToThePicture) {
+  EXPECT_EQ(opaque(0x123456), kInk);
+  EXPECT_EQ(opaque(0xAB123456u), kInk);  // whatever stands above the colour
+
+  const QImage work = newWorkBitmap(5, 3);
+  EXPECT_EQ(work.format(), QImage::Format_RGB32);
+  EXPECT_EQ(rows(work), rows(paper()));
+  EXPECT_EQ(work.pixel(4, 2), kPaper);
+
+  const QImage missing = loadDefaultPicture(":/no/such/picture", 4, 2);
+  EXPECT_EQ(missing.format(), QImage::Format_RGB32);
+  EXPECT_EQ(rows(missing), QStringList({"....", "...."}));
+  EXPECT_EQ(missing.pixel(3, 1), kPaper);
+
+  // A picture of another format is made 32-bit; the larger work bitmap is cut to it.
+  QImage picture(4, 2, QImage::Format_ARGB32);
+  picture.fill(0x80FFFFFFu);
+  QImage ink(6, 1, QImage::Format_RGB32);
+  ink.fill(kInk);
+  copyToPicture(picture, ink);
+  EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+  EXPECT_EQ(picture.size(), QSize(4, 2));
+  EXPECT_EQ(rows(picture), QStringList({"####", "...."}));
 }
 
 TEST(SplitLines, EveryLineEndEndsALine) {
