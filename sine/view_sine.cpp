@@ -10,6 +10,7 @@
 #include "core/base.h"
 #include "platform/errors.h"
 #include "platform/filewriter.h"
+#include "platform/listhelpers.h"
 #include "platform/pixelbox.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
@@ -223,10 +224,7 @@ void TFormview_sine::FormCreate() {
   Image1->setPicture(pic);
 }
 
-int TFormview_sine::bankIndex() const {
-  const QList<QListWidgetItem*> sel = ListBox1->selectedItems();
-  return sel.isEmpty() ? -1 : ListBox1->row(sel.first());
-}
+int TFormview_sine::bankIndex() const { return korv::selectedIndex(ListBox1); }
 
 TSINECOLORS TFormview_sine::colors() const {
   return {ColorBox1->selected(), ColorBox2->selected(), ColorBox3->selected(), ColorBox4->selected(),

@@ -1,14 +1,16 @@
-// The small shared helpers: pixel boxes and lines, work bitmaps, the line splitter, the hex digit and the
-// fixed-pitch font, the picture control's click.
+// The small shared helpers: pixel boxes and lines, work bitmaps, the line splitter, the hex
+// digit, the fixed-pitch font, the list selection and the picture control's click.
 #include <gtest/gtest.h>
 
 #include <QFont>
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 
 #include "platform/fonts.h"
 #include "platform/hexconv.h"
 #include "platform/clickablepicture.h"
+#include "platform/listhelpers.h"
 #include "platform/pixelbox.h"
 #include "platform/splitlines.h"
 
@@ -126,6 +128,21 @@ TEST(FixedPitchFont, FamilySizeAndFallback) {
   EXPECT_EQ(f.styleHint(), QFont::Monospace);
   EXPECT_EQ(fixedPitchFont().pointSizeF(), QFont("Liberation Mono").pointSizeF());
   EXPECT_EQ(fixedPitchFont(9, "DejaVu Sans Mono").family(), "DejaVu Sans Mono");
+}
+
+TEST(ListHelpers, SelectedIndexCountsTheSelectionNotTheCurrentRow) {
+  QListWidget list;
+  list.setSelectionMode(QAbstractItemView::SingleSelection);
+  EXPECT_EQ(selectedIndex(&list), -1);  // no items
+  list.addItems({"a", "b", "c"});
+  EXPECT_EQ(selectedIndex(&list), -1);
+  list.setCurrentRow(2);
+  EXPECT_EQ(selectedIndex(&list), 2);
+  list.clearSelection();
+  ASSERT_EQ(list.currentRow(), 2);
+  EXPECT_EQ(selectedIndex(&list), -1);
+  list.item(0)->setSelected(true);
+  EXPECT_EQ(selectedIndex(&list), 0);
 }
 
 TEST(ClickablePicture, LeftButtonReleasedOverThePictureIsAClick) {
