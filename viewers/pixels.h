@@ -54,6 +54,35 @@ void decodeMulti(uint8_t byte, const MultiColors& colors, int pixelWidth, QRgb* 
 // Copies `n` pixels into row y of the image from column x on; what lies outside is cut off.
 void putPixels(QImage& image, int x, int y, const QRgb* pixels, int n);
 
+// A character row of the bitmap and screen views: 40 cells of 8 x 8 pixels.
+inline constexpr int ROW_CELLS = 40;
+inline constexpr int CELL_LINES = 8;
+inline constexpr int ROW_PIXELS = 8 * ROW_CELLS;
+inline constexpr int PICTURE_ROWS = 25;  // character rows in a 320 x 200 picture
+
+// Draws one character row as its 8 picture rows from (x, y) on: `decode(c, j, out)` writes
+// the 8 pixels of line j of cell c to `out`. What lies outside the image is cut off.
+template <typename Decode>
+void drawCellRow(QImage& work, int x, int y, Decode decode) {
+  QRgb lines[CELL_LINES][ROW_PIXELS];
+  for (int c = 0; c < ROW_CELLS; ++c)
+    for (int j = 0; j < CELL_LINES; ++j) decode(c, j, &lines[j][8 * c]);
+  for (int j = 0; j < CELL_LINES; ++j) putPixels(work, x, y + j, lines[j], ROW_PIXELS);
+}
+
+// A fresh 320 x 200 work bitmap drawn row by row: `drawRow(work, r)` draws character row r
+// (0 to 24). The progress hears 1 before the first row and r + 1 after row r.
+template <typename DrawRow>
+QImage renderRows(const Progress& progress, DrawRow drawRow) {
+  QImage work = newWorkBitmap(ROW_PIXELS, CELL_LINES * PICTURE_ROWS);
+  if (progress) progress(1);
+  for (int r = 0; r < PICTURE_ROWS; ++r) {
+    drawRow(work, r);
+    if (progress) progress(r + 1);
+  }
+  return work;
+}
+
 // The bytes of a standard BMP file holding the image.
 QByteArray BMP_BYTES(const QImage& image);
 
