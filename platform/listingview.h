@@ -150,6 +150,14 @@ class ListingView : public QAbstractScrollArea {
   int clampLine(int line) const;
   int clampColumn(int line, int column) const;
   void paintLine(QPainter& p, int line, int y, const QRect& textArea);
+  // The selection's two ends in text order, whichever of anchor and caret comes first.
+  struct SelectionBounds {
+    int firstLine, firstColumn, lastLine, lastColumn;
+  };
+  SelectionBounds selectionBounds() const;
+  // Anchor and caret to positions inside the text, the caret's column the one Up and Down aim
+  // for; the view scrolls just far enough to show the caret.
+  void select(int anchorLine, int anchorColumn, int caretLine, int caretColumn);
 
   std::shared_ptr<const TextLines> lines_;
   Colouring colouring_;
