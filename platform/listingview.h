@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/textlines.h"
 
 class QPainter;
@@ -162,7 +163,7 @@ class ListingView : public QAbstractScrollArea {
   std::shared_ptr<const TextLines> lines_;
   Colouring colouring_;
   GutterPainter gutterPainter_;
-  QString family_ = QStringLiteral("Liberation Mono");
+  QString family_ = QString::fromLatin1(fixedPitchFamily);
   QFont font_, boldFont_;
   int fontSize_ = 9;
   int rowHeight_ = 16;
