@@ -47,6 +47,9 @@ inline uint32_t c64ColorRgb(long index) {
 
 // Byte at C64 address a of the image (cell a + 1).
 inline uint8_t& memAt(long address) { return MYC64BUFFER[address + 1]; }
+// The n bytes from C64 address a on (cells a + 1 to a + n) for bulk reads; both ends are
+// checked, so a run that leaves the table raises an IndexError. nullptr for n <= 0.
+inline uint8_t* memSpan(long address, long n) { return MYC64BUFFER.span(address + 1, n); }
 
 // Puts every shared variable back to zero, as at program start (used by tests).
 void RESET_SHARED_STATE();

@@ -120,15 +120,17 @@ void ListingView::updateGutter() { viewport()->update(gutterRect()); }
 
 int ListingView::linesShown() const { return std::max(1, viewport()->height() / rowHeight_); }
 
+ListingView::SelectionBounds ListingView::selectionBounds() const {
+  if (caretLine_ < anchorLine_ || (caretLine_ == anchorLine_ && caretColumn_ < anchorColumn_))
+    return {caretLine_, caretColumn_, anchorLine_, anchorColumn_};
+  return {anchorLine_, anchorColumn_, caretLine_, caretColumn_};
+}
+
 QString ListingView::selectedText() const {
   if (!hasSelection()) return {};
-  int l1 = anchorLine_, c1 = anchorColumn_, l2 = caretLine_, c2 = caretColumn_;
-  if (l2 < l1 || (l2 == l1 && c2 < c1)) {
-    std::swap(l1, l2);
-    std::swap(c1, c2);
-  }
-  const qsizetype from = lines_->lineStart(l1) + c1;
-  const qsizetype to = lines_->lineStart(l2) + c2;
+  const SelectionBounds sel = selectionBounds();
+  const qsizetype from = lines_->lineStart(sel.firstLine) + sel.firstColumn;
+  const qsizetype to = lines_->lineStart(sel.lastLine) + sel.lastColumn;
   return lines_->text().mid(from, to - from);
 }
 
@@ -169,15 +171,19 @@ void ListingView::moveCaret(int line, int column, bool extend) {
 
 void ListingView::moveCaretToLine(int line) { setCaret(line, 0); }
 
-void ListingView::selectLine(int line) {
-  const int l = clampLine(line);
-  anchorLine_ = l;
-  anchorColumn_ = 0;
-  caretLine_ = l;
-  caretColumn_ = static_cast<int>(lines_->lineLength(l));
+void ListingView::select(int anchorLine, int anchorColumn, int caretLine, int caretColumn) {
+  anchorLine_ = anchorLine;
+  anchorColumn_ = anchorColumn;
+  caretLine_ = caretLine;
+  caretColumn_ = caretColumn;
   wantedColumn_ = caretColumn_;
   ensureCaretVisible();
   viewport()->update();
+}
+
+void ListingView::selectLine(int line) {
+  const int l = clampLine(line);
+  select(l, 0, l, static_cast<int>(lines_->lineLength(l)));
 }
 
 void ListingView::selectWordAt(int line, int column) {
@@ -193,23 +199,12 @@ void ListingView::selectWordAt(int line, int column) {
   } else {
     from = to = clampColumn(l, column);
   }
-  anchorLine_ = l;
-  anchorColumn_ = from;
-  caretLine_ = l;
-  caretColumn_ = to;
-  wantedColumn_ = to;
-  ensureCaretVisible();
-  viewport()->update();
+  select(l, from, l, to);
 }
 
 void ListingView::selectAll() {
-  anchorLine_ = 0;
-  anchorColumn_ = 0;
-  caretLine_ = clampLine(lineCount() - 1);
-  caretColumn_ = static_cast<int>(lines_->lineLength(caretLine_));
-  wantedColumn_ = caretColumn_;
-  ensureCaretVisible();
-  viewport()->update();
+  const int last = clampLine(lineCount() - 1);
+  select(0, 0, last, static_cast<int>(lines_->lineLength(last)));
 }
 
 void ListingView::clearSelection() {
@@ -317,8 +312,9 @@ void ListingView::paintEvent(QPaintEvent*) {
   }
   // The caret, when the view has the keyboard.
   if (hasFocus() && isEnabled() && caretLine_ >= top_ && caretLine_ < top_ + rows) {
-    const int x = textLeft() + qRound(caretColumn_ * charWidth_) - horizontalScrollBar()->value();
-    p.fillRect(QRect(x, (caretLine_ - top_) * rowHeight_, 1, rowHeight_), pal.color(QPalette::Text));
+    QRect caret = cellRect(caretLine_, caretColumn_);
+    caret.setWidth(1);
+    p.fillRect(caret, pal.color(QPalette::Text));
   }
   p.restore();
   if (gutterWidth_ > 0) {
@@ -342,14 +338,11 @@ void ListingView::paintLine(QPainter& p, int line, int y, const QRect& textArea)
   // The selected columns of this line, [selFrom, selTo).
   qsizetype selFrom = 0, selTo = 0;
   if (hasSelection()) {
-    int l1 = anchorLine_, c1 = anchorColumn_, l2 = caretLine_, c2 = caretColumn_;
-    if (l2 < l1 || (l2 == l1 && c2 < c1)) {
-      std::swap(l1, l2);
-      std::swap(c1, c2);
-    }
-    if (line >= l1 && line <= l2) {
-      selFrom = line == l1 ? c1 : 0;
-      selTo = line == l2 ? c2 : text.size() + 1;  // a selected line break shows as one cell
+    const SelectionBounds sel = selectionBounds();
+    if (line >= sel.firstLine && line <= sel.lastLine) {
+      selFrom = line == sel.firstLine ? sel.firstColumn : 0;
+      // A selected line break shows as one cell.
+      selTo = line == sel.lastLine ? sel.lastColumn : text.size() + 1;
     }
   }
   if (selTo > selFrom)

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/textlines.h"
 
 class QPainter;
@@ -150,11 +151,19 @@ class ListingView : public QAbstractScrollArea {
   int clampLine(int line) const;
   int clampColumn(int line, int column) const;
   void paintLine(QPainter& p, int line, int y, const QRect& textArea);
+  // The selection's two ends in text order, whichever of anchor and caret comes first.
+  struct SelectionBounds {
+    int firstLine, firstColumn, lastLine, lastColumn;
+  };
+  SelectionBounds selectionBounds() const;
+  // Anchor and caret to positions inside the text, the caret's column the one Up and Down aim
+  // for; the view scrolls just far enough to show the caret.
+  void select(int anchorLine, int anchorColumn, int caretLine, int caretColumn);
 
   std::shared_ptr<const TextLines> lines_;
   Colouring colouring_;
   GutterPainter gutterPainter_;
-  QString family_ = QStringLiteral("Liberation Mono");
+  QString family_ = QString::fromLatin1(fixedPitchFamily);
   QFont font_, boldFont_;
   int fontSize_ = 9;
   int rowHeight_ = 16;

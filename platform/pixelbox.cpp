@@ -1,8 +1,30 @@
 #include "platform/pixelbox.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace korv {
+
+QImage newWorkBitmap(int width, int height) {
+  QImage work(width, height, QImage::Format_RGB32);
+  work.fill(opaque(0x000000));
+  return work;
+}
+
+void copyToPicture(QImage& picture, const QImage& work) {
+  if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
+  const QImage src = work.format() == QImage::Format_RGB32 ? work : work.convertToFormat(QImage::Format_RGB32);
+  const int rows = std::min(picture.height(), src.height());
+  const int cols = std::min(picture.width(), src.width());
+  for (int y = 0; y < rows; ++y)
+    std::memcpy(picture.scanLine(y), src.constScanLine(y), sizeof(QRgb) * static_cast<std::size_t>(cols));
+}
+
+QImage loadDefaultPicture(const QString& resource, int width, int height) {
+  QImage img(resource);
+  if (img.isNull()) return newWorkBitmap(width, height);
+  return img.convertToFormat(QImage::Format_RGB32);
+}
 
 void fillBox(QImage& image, int x0, int y0, int x1, int y1, QRgb color) {
   x0 = std::max(x0, 0);

@@ -40,7 +40,7 @@ QStringList TextLines::toStringList() const {
 
 void TextLines::growTo(qsizetype n) {
   // Within the reserved room first; beyond it, doubling.
-  const qsizetype room = std::max(n, text_.capacity() >= n ? text_.capacity() : std::max(n, 2 * size_));
+  const qsizetype room = text_.capacity() >= n ? text_.capacity() : std::max(n, 2 * size_);
   text_.resize(room);  // the new characters are written before they are read
   buf_ = reinterpret_cast<char16_t*>(text_.data());
 }

@@ -20,8 +20,6 @@ constexpr QRgb PLOT_OUTLINE = 0xFF808080u;
 constexpr int LEFT_MARGIN = 64;
 constexpr int TOP_MARGIN = 32;
 
-QRgb opaque(QRgb c) { return c | 0xFF000000u; }
-
 // Text with its top left corner at (x, y) on an opaque box of the background colour.
 void textOut(QPainter& p, int x, int y, const QString& text, QRgb box) {
   const QFontMetrics fm(p.font());
@@ -56,9 +54,9 @@ QFont SINE_LABEL_FONT() {
 }
 
 void CREATEMYGRID(QImage& bmp, int bank, const TSINECOLORS& colors) {
-  const QRgb background = opaque(colors.background);
-  const QRgb plotArea = opaque(colors.plotArea);
-  const QRgb grid = opaque(colors.gridLines);
+  const QRgb background = korv::opaque(colors.background);
+  const QRgb plotArea = korv::opaque(colors.plotArea);
+  const QRgb grid = korv::opaque(colors.gridLines);
 
   korv::outlinedBox(bmp, 0, 0, SINE_WIDTH, SINE_HEIGHT, BITMAP_OUTLINE, background);
   korv::outlinedBox(bmp, LEFT_MARGIN, TOP_MARGIN, SINE_WIDTH, SINE_HEIGHT, PLOT_OUTLINE, plotArea);
@@ -68,7 +66,7 @@ void CREATEMYGRID(QImage& bmp, int bank, const TSINECOLORS& colors) {
 
   QPainter p(&bmp);
   p.setFont(SINE_LABEL_FONT());
-  p.setPen(QColor(opaque(colors.labelText)));
+  p.setPen(QColor(korv::opaque(colors.labelText)));
   for (int i = 1; i <= 64; ++i)
     textOut(p, 80 + 128 * (i - 1), 8, "$" + korv::intToHex(bank * 0x4000 + (i - 1) * 0x100, 4), background);
   for (int i = 1; i <= 8; ++i) textOut(p, 14, 32 * i + 8, "$" + korv::intToHex((i - 1) * 32, 4), background);
@@ -80,8 +78,8 @@ QImage DRAW_SINE_PLOT(int bank, const TSINECOLORS& colors) {
   CREATEMYGRID(TEMPBMP, bank, colors);
 
   // Two bytes to a column: byte 0 alone in column 63, bytes 2m - 1 and 2m in column 63 + m.
-  const uint8_t* bytes = MYC64BUFFER.span(bank * SINE_BANK_BYTES + 1, SINE_BANK_BYTES);
-  const QRgb dot = opaque(colors.dots);
+  const uint8_t* bytes = memSpan(bank * SINE_BANK_BYTES, SINE_BANK_BYTES);
+  const QRgb dot = korv::opaque(colors.dots);
   uchar* bits = TEMPBMP.bits();
   const qsizetype stride = TEMPBMP.bytesPerLine();
   for (int k = 0; k < SINE_BANK_BYTES; ++k) {

@@ -6,11 +6,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 
 #include "core/base.h"
 #include "platform/errors.h"
 #include "platform/filewriter.h"
+#include "platform/listhelpers.h"
+#include "platform/pixelbox.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
 
@@ -23,12 +24,12 @@ void DRAWGRIDMAIN() {
   if (bank == -1) return;
   const QImage TEMPBMP = DRAW_SINE_PLOT(bank, form->colors());
 
-  // Rows 0 to 287 in one copy; the picture's last row keeps its black.
+  // Rows 0 to 287 over the picture; its last row keeps its black.
   QImage& picture = form->Image1->pictureToChange();
   if (picture.format() != QImage::Format_RGB32 || picture.width() != SINE_WIDTH ||
       picture.height() < SINE_HEIGHT || picture.bytesPerLine() != TEMPBMP.bytesPerLine())
     throw korv::Error("The sine picture has an unexpected format");
-  std::memcpy(picture.bits(), TEMPBMP.constBits(), static_cast<std::size_t>(TEMPBMP.sizeInBytes()));
+  korv::copyToPicture(picture, TEMPBMP);
   form->Image1->update();
   ++form->redraws_;
 }
@@ -44,7 +45,7 @@ int32_t MYSOUND(int32_t PLAYSAVE) {
     return 0;
   }
   const int32_t N = static_cast<int32_t>(range.count());
-  const QByteArray MYSTREAM = BUILD_WAV_IMAGE(MYC64BUFFER.span(range.start + 1, N), N, R);
+  const QByteArray MYSTREAM = BUILD_WAV_IMAGE(memSpan(range.start, N), N, R);
 
   if (PLAYSAVE == 0) {
     // Nothing of the window may be used while the sound plays; a sound that cannot be played
@@ -217,19 +218,13 @@ void TFormview_sine::buildLayout() {
 
 void TFormview_sine::FormCreate() {
   move(0, 210);
-  QImage pic(":/formsines_default");
-  pic = pic.isNull() ? QImage() : pic.convertToFormat(QImage::Format_RGB32);
-  if (pic.width() != SINE_WIDTH || pic.height() != SINE_PICTURE_HEIGHT) {
-    pic = QImage(SINE_WIDTH, SINE_PICTURE_HEIGHT, QImage::Format_RGB32);
-    pic.fill(Qt::black);
-  }
+  QImage pic = korv::loadDefaultPicture(":/formsines_default", SINE_WIDTH, SINE_PICTURE_HEIGHT);
+  // One of another size would not fit the plot's rows and columns: black instead.
+  if (pic.size() != QSize(SINE_WIDTH, SINE_PICTURE_HEIGHT)) pic = korv::newWorkBitmap(SINE_WIDTH, SINE_PICTURE_HEIGHT);
   Image1->setPicture(pic);
 }
 
-int TFormview_sine::bankIndex() const {
-  const QList<QListWidgetItem*> sel = ListBox1->selectedItems();
-  return sel.isEmpty() ? -1 : ListBox1->row(sel.first());
-}
+int TFormview_sine::bankIndex() const { return korv::selectedIndex(ListBox1); }
 
 TSINECOLORS TFormview_sine::colors() const {
   return {ColorBox1->selected(), ColorBox2->selected(), ColorBox3->selected(), ColorBox4->selected(),

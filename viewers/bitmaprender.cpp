@@ -1,6 +1,7 @@
 #include "viewers/bitmaprender.h"
 
 #include "core/base.h"
+#include "platform/addressrange.h"
 
 using namespace korv::viewers;
 
@@ -12,59 +13,36 @@ constexpr int ROW_BYTES = 320;  // 40 cells of 8 bytes
 constexpr int BITMAP_BYTES = 8000;
 constexpr int SCREEN_BYTES = 1000;
 
-const uint8_t* imageBytes(int32_t start, int n) { return MYC64BUFFER.span(start + 1, n); }
-
-// Decodes the 40 cells of a character row into the 8 picture rows at (x, y); `decode` turns
-// byte i of the row (cell i / 8, line i % 8) into 8 pixels.
-template <typename Decode>
-void drawCharacterRow(QImage& work, int x, int y, Decode decode) {
-  QRgb lines[8][320];
-  for (int c = 0; c < 40; ++c)
-    for (int j = 0; j < 8; ++j) decode(c, j, &lines[j][8 * c]);
-  for (int j = 0; j < 8; ++j) putPixels(work, x, y + j, lines[j], 320);
-}
-
-template <typename DrawRow>
-QImage renderRows(const Progress& progress, DrawRow drawRow) {
-  QImage TEMPBMP = newWorkBitmap(320, 200);
-  if (progress) progress(1);
-  for (int r = 0; r < 25; ++r) {
-    drawRow(TEMPBMP, r);
-    if (progress) progress(r + 1);
-  }
-  return TEMPBMP;
-}
-
 }  // namespace
 
-QString SLOT_ITEM(int s) { return rangeText(s * 0x2000, s * 0x2000 + 0x1F40, " - "); }
-QString SCREEN_ITEM(int k) { return rangeText(k * 0x400, k * 0x400 + 0x3E7, "-"); }
+QString SLOT_ITEM(int s) { return AddressRange{s * 0x2000, s * 0x2000 + 0x1F40}.text(u" - "); }
+QString SCREEN_ITEM(int k) { return AddressRange{k * 0x400, k * 0x400 + 0x3E7}.text(); }
 
 int MONODATATOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, const HiresColors& colors) {
-  const uint8_t* data = imageBytes(MYSTART, ROW_BYTES);
-  drawCharacterRow(TEMPBMP, XDRAW, YDRAW,
+  const uint8_t* data = memSpan(MYSTART, ROW_BYTES);
+  drawCellRow(TEMPBMP, XDRAW, YDRAW,
                    [&](int c, int j, QRgb* out) { decodeHires(data[8 * c + j], colors, 1, out); });
   return 0;
 }
 
 int MULTIDATATOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, const MultiColors& colors) {
-  const uint8_t* data = imageBytes(MYSTART, ROW_BYTES);
-  drawCharacterRow(TEMPBMP, XDRAW, YDRAW,
+  const uint8_t* data = memSpan(MYSTART, ROW_BYTES);
+  drawCellRow(TEMPBMP, XDRAW, YDRAW,
                    [&](int c, int j, QRgb* out) { decodeMulti(data[8 * c + j], colors, 2, out); });
   return 0;
 }
 
 int MULTIDATATOKOALA(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t MYSTART, int32_t SCREENCOLORS,
                      int32_t MYD800) {
-  const uint8_t* data = imageBytes(MYSTART, ROW_BYTES);
-  const uint8_t* screen = imageBytes(SCREENCOLORS, 40);
+  const uint8_t* data = memSpan(MYSTART, ROW_BYTES);
+  const uint8_t* screen = memSpan(SCREENCOLORS, 40);
   const uint8_t* colorRam = VICE_VICII.span(MYD800 + 1, 40);
   const QRgb background = opaque(c64ColorRgb(VICE_VICII_BASE[34] & 0x0F));
   MultiColors cell[40];
   for (int c = 0; c < 40; ++c)
     cell[c] = {background, opaque(c64ColorRgb(screen[c] >> 4)), opaque(c64ColorRgb(screen[c] & 0x0F)),
                opaque(c64ColorRgb(colorRam[c] & 0x0F))};
-  drawCharacterRow(TEMPBMP, XDRAW, YDRAW,
+  drawCellRow(TEMPBMP, XDRAW, YDRAW,
                    [&](int c, int j, QRgb* out) { decodeMulti(data[8 * c + j], cell[c], 2, out); });
   return 0;
 }
@@ -92,8 +70,8 @@ QByteArray KOALA_FILE_BYTES(int32_t BITMAPSTART, int32_t SCREENSTART) {
   file.reserve(KOALA_FILE_SIZE);
   file.append(static_cast<char>(KOALA_LOAD_ADDRESS & 0xFF));
   file.append(static_cast<char>(KOALA_LOAD_ADDRESS >> 8));
-  file.append(reinterpret_cast<const char*>(imageBytes(BITMAPSTART, BITMAP_BYTES)), BITMAP_BYTES);
-  file.append(reinterpret_cast<const char*>(imageBytes(SCREENSTART, SCREEN_BYTES)), SCREEN_BYTES);
+  file.append(reinterpret_cast<const char*>(memSpan(BITMAPSTART, BITMAP_BYTES)), BITMAP_BYTES);
+  file.append(reinterpret_cast<const char*>(memSpan(SCREENSTART, SCREEN_BYTES)), SCREEN_BYTES);
   file.append(reinterpret_cast<const char*>(VICE_VICII.span(1, SCREEN_BYTES)), SCREEN_BYTES);
   file.append(static_cast<char>(VICE_VICII_BASE[34]));
   return file;

@@ -18,12 +18,6 @@ void SAVE_PICTURE_BMP(const QImage& picture) {
   writeFileBytes(name, BMP_BYTES(picture));
 }
 
-int selectedIndex(const QListWidget* list) {
-  const QList<QListWidgetItem*> items = list->selectedItems();
-  if (items.isEmpty()) return -1;
-  return list->row(items.first());
-}
-
 QProgressBar* makeProgressBar(int units, QWidget* parent) {
   auto* bar = new QProgressBar(parent);
   bar->setRange(1, units);

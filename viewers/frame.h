@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "platform/clickablepicture.h"
+#include "platform/listhelpers.h"
 #include "viewers/pixels.h"
 
 class QListWidget;
@@ -27,8 +28,8 @@ QString askBmpFileName();
 // "Export as BMP": asks for a name and saves the picture under it as it is now.
 void SAVE_PICTURE_BMP(const QImage& picture);
 
-// The index of a single-selection list's selected item, -1 for none.
-int selectedIndex(const QListWidget* list);
+// The index of a single-selection list's selected item, -1 for none (platform/listhelpers.h).
+using korv::selectedIndex;
 
 // A progress bar as the viewer tabs have it: Min 1, Position 1, Max the number of units.
 QProgressBar* makeProgressBar(int units, QWidget* parent);

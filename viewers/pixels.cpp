@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/hexconv.h"
-
 namespace korv::viewers {
 
 QString INTTOBIN(int32_t INT) {
@@ -28,12 +26,6 @@ void decodeMulti(uint8_t byte, const MultiColors& colors, int pixelWidth, QRgb* 
   }
 }
 
-QImage newWorkBitmap(int width, int height) {
-  QImage work(width, height, QImage::Format_RGB32);
-  work.fill(clBlack);
-  return work;
-}
-
 void putPixels(QImage& image, int x, int y, const QRgb* pixels, int n) {
   if (y < 0 || y >= image.height() || n <= 0) return;
   int first = std::max(0, -x);
@@ -41,21 +33,6 @@ void putPixels(QImage& image, int x, int y, const QRgb* pixels, int n) {
   if (first >= last) return;
   auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
   std::memcpy(row + x + first, pixels + first, sizeof(QRgb) * static_cast<std::size_t>(last - first));
-}
-
-void copyToPicture(QImage& picture, const QImage& work) {
-  if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
-  const QImage src = work.format() == QImage::Format_RGB32 ? work : work.convertToFormat(QImage::Format_RGB32);
-  const int rows = std::min(picture.height(), src.height());
-  const int cols = std::min(picture.width(), src.width());
-  for (int y = 0; y < rows; ++y)
-    std::memcpy(picture.scanLine(y), src.constScanLine(y), sizeof(QRgb) * static_cast<std::size_t>(cols));
-}
-
-QImage loadDefaultPicture(const QString& resource, int width, int height) {
-  QImage img(resource);
-  if (img.isNull()) return newWorkBitmap(width, height);
-  return img.convertToFormat(QImage::Format_RGB32);
 }
 
 namespace {
@@ -94,10 +71,6 @@ QByteArray BMP_BYTES(const QImage& image) {
     }
   }
   return b;
-}
-
-QString rangeText(int start, int end, const QString& joint) {
-  return "$" + intToHex(start, 4) + joint + "$" + intToHex(end, 4);
 }
 
 }  // namespace korv::viewers

@@ -1,6 +1,6 @@
 #pragma once
 // The viewers' pixel work, without widgets: the start colours, the hires and multicolour
-// decoding, the work bitmap, the default picture, the BMP file and the item texts.
+// decoding, rows of pixels put into a bitmap and the BMP file.
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+
+#include "platform/pixelbox.h"
 
 namespace korv::viewers {
 
@@ -20,8 +22,12 @@ constexpr QRgb clGreen = 0xFF008000u;
 constexpr QRgb clLime = 0xFF00FF00u;
 constexpr QRgb clSilver = 0xFFC0C0C0u;
 
-// A #RRGGBB value as an opaque pixel of the work bitmaps.
-constexpr QRgb opaque(uint32_t rgb) { return 0xFF000000u | (rgb & 0xFFFFFFu); }
+// The work bitmaps, their copy onto the tab pictures and the default picture are the
+// platform's (platform/pixelbox.h).
+using korv::copyToPicture;
+using korv::loadDefaultPicture;
+using korv::newWorkBitmap;
+using korv::opaque;
 
 // Two colours of a hires view: a 0 bit takes `background`, a 1 bit `color`.
 struct HiresColors {
@@ -45,20 +51,39 @@ void decodeHires(uint8_t byte, const HiresColors& colors, int pixelWidth, QRgb* 
 // value choosing the colour. Writes 4 * pixelWidth values to `out`.
 void decodeMulti(uint8_t byte, const MultiColors& colors, int pixelWidth, QRgb* out);
 
-// A fresh work bitmap: black until something is drawn into it.
-QImage newWorkBitmap(int width, int height);
 // Copies `n` pixels into row y of the image from column x on; what lies outside is cut off.
 void putPixels(QImage& image, int x, int y, const QRgb* pixels, int n);
-// Draws the work bitmap onto the picture with its top-left corner at (0, 0); what lies outside
-// the picture is cut off.
-void copyToPicture(QImage& picture, const QImage& work);
 
-// A built-in default picture as a 24-bit image; `width` x `height` black if it cannot be read.
-QImage loadDefaultPicture(const QString& resource, int width, int height);
+// A character row of the bitmap and screen views: 40 cells of 8 x 8 pixels.
+inline constexpr int ROW_CELLS = 40;
+inline constexpr int CELL_LINES = 8;
+inline constexpr int ROW_PIXELS = 8 * ROW_CELLS;
+inline constexpr int PICTURE_ROWS = 25;  // character rows in a 320 x 200 picture
+
+// Draws one character row as its 8 picture rows from (x, y) on: `decode(c, j, out)` writes
+// the 8 pixels of line j of cell c to `out`. What lies outside the image is cut off.
+template <typename Decode>
+void drawCellRow(QImage& work, int x, int y, Decode decode) {
+  QRgb lines[CELL_LINES][ROW_PIXELS];
+  for (int c = 0; c < ROW_CELLS; ++c)
+    for (int j = 0; j < CELL_LINES; ++j) decode(c, j, &lines[j][8 * c]);
+  for (int j = 0; j < CELL_LINES; ++j) putPixels(work, x, y + j, lines[j], ROW_PIXELS);
+}
+
+// A fresh 320 x 200 work bitmap drawn row by row: `drawRow(work, r)` draws character row r
+// (0 to 24). The progress hears 1 before the first row and r + 1 after row r.
+template <typename DrawRow>
+QImage renderRows(const Progress& progress, DrawRow drawRow) {
+  QImage work = newWorkBitmap(ROW_PIXELS, CELL_LINES * PICTURE_ROWS);
+  if (progress) progress(1);
+  for (int r = 0; r < PICTURE_ROWS; ++r) {
+    drawRow(work, r);
+    if (progress) progress(r + 1);
+  }
+  return work;
+}
 
 // The bytes of a standard BMP file holding the image.
 QByteArray BMP_BYTES(const QImage& image);
-// Item texts "$SSSS" + joint + "$EEEE" with the start and end addresses.
-QString rangeText(int start, int end, const QString& joint);
 
 }  // namespace korv::viewers

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/base.h"
+#include "platform/addressrange.h"
 
 using namespace korv::viewers;
 
@@ -15,13 +16,11 @@ constexpr int BANK_SIZE = 0x4000;
 constexpr int SCREEN_SIZE = 0x400;
 constexpr int CHARSET_SIZE = 0x800;
 
-const uint8_t* imageBytes(int32_t start, int n) { return MYC64BUFFER.span(start + 1, n); }
-
 QString itemText(int bank, int count, int size, int last) {
   QStringList items;
   for (int i = 0; i < count; ++i) {
     const int start = bank * BANK_SIZE + i * size;
-    items << rangeText(start, start + last, "-");
+    items << AddressRange{start, start + last}.text();
   }
   return items.join(", ");
 }
@@ -39,29 +38,22 @@ const std::array<QString, 4>& charsetTexts() {
   return t;
 }
 
+// One text row: cell c shows the glyph of screen code c of the row, `decode` turning each of
+// its 8 bytes into pixels.
 template <typename Decode>
 void drawTextRow(QImage& work, int x, int y, int32_t screenStart, int32_t charsetStart, Decode decode) {
-  const uint8_t* codes = imageBytes(screenStart, 40);
-  const uint8_t* charset = imageBytes(charsetStart, CHARSET_SIZE);
-  QRgb lines[8][320];
-  for (int c = 0; c < 40; ++c) {
-    const uint8_t* glyph = charset + 8 * codes[c];
-    for (int j = 0; j < 8; ++j) decode(glyph[j], &lines[j][8 * c]);
-  }
-  for (int j = 0; j < 8; ++j) putPixels(work, x, y + j, lines[j], 320);
+  const uint8_t* codes = memSpan(screenStart, ROW_CELLS);
+  const uint8_t* charset = memSpan(charsetStart, CHARSET_SIZE);
+  drawCellRow(work, x, y, [&](int c, int j, QRgb* out) { decode(charset[8 * codes[c] + j], out); });
 }
 
 template <typename DrawRow>
-QImage renderRows(int32_t bank, int32_t screen, int32_t charset, const Progress& progress, DrawRow drawRow) {
-  QImage TEMPBMP = newWorkBitmap(320, 200);
+QImage renderTextRows(int32_t bank, int32_t screen, int32_t charset, const Progress& progress, DrawRow drawRow) {
   const int32_t charsetStart = bank * BANK_SIZE + charset * CHARSET_SIZE;
   const int32_t screenStart = bank * BANK_SIZE + screen * SCREEN_SIZE;
-  if (progress) progress(1);
-  for (int r = 0; r < 25; ++r) {
-    drawRow(TEMPBMP, 8 * r, screenStart + 40 * r, charsetStart);
-    if (progress) progress(r + 1);
-  }
-  return TEMPBMP;
+  return renderRows(progress, [&](QImage& work, int r) {
+    drawRow(work, CELL_LINES * r, screenStart + ROW_CELLS * r, charsetStart);
+  });
 }
 
 }  // namespace
@@ -90,14 +82,14 @@ int MULTISCREENTOBITMAP(QImage& TEMPBMP, int32_t XDRAW, int32_t YDRAW, int32_t M
 
 QImage renderMonoScreen(int32_t MYBANK, int32_t MYSCREEN, int32_t MYCHARSET, const HiresColors& colors,
                         const Progress& progress) {
-  return renderRows(MYBANK, MYSCREEN, MYCHARSET, progress, [&](QImage& work, int y, int32_t row, int32_t cs) {
+  return renderTextRows(MYBANK, MYSCREEN, MYCHARSET, progress, [&](QImage& work, int y, int32_t row, int32_t cs) {
     MONOSCREENTOBITMAP(work, 0, y, row, cs, colors);
   });
 }
 
 QImage renderMultiScreen(int32_t MYBANK, int32_t MYSCREEN, int32_t MYCHARSET, const MultiColors& colors,
                          const Progress& progress) {
-  return renderRows(MYBANK, MYSCREEN, MYCHARSET, progress, [&](QImage& work, int y, int32_t row, int32_t cs) {
+  return renderTextRows(MYBANK, MYSCREEN, MYCHARSET, progress, [&](QImage& work, int y, int32_t row, int32_t cs) {
     MULTISCREENTOBITMAP(work, 0, y, row, cs, colors);
   });
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/base.h"
+#include "platform/addressrange.h"
 #include "platform/hexconv.h"
 #include "platform/pixelbox.h"
 
@@ -19,21 +20,17 @@ constexpr int CELL_H = 43;
 constexpr int FIELD_W = 441;  // the silver field with its border
 constexpr int FIELD_H = 387;
 
-const uint8_t* spriteData(int32_t start) { return MYC64BUFFER.span(start + 1, SPRITE_BYTES); }
+const uint8_t* spriteData(int32_t start) { return memSpan(start, SPRITE_BYTES); }
 
 int spriteStart(int32_t area, int n) { return area * 0x1000 + 64 * (n - 1); }
 
 }  // namespace
 
-QString AREA_ITEM(int a) { return rangeText(a * 0x1000, a * 0x1000 + 0xFFF, " - "); }
+QString AREA_ITEM(int a) { return AddressRange{a * 0x1000, a * 0x1000 + 0xFFF}.text(u" - "); }
 
 void DRAWGRID(QImage& TEMPBMP, int32_t DRAWAREAPOS) {
   // Silver field with a one-pixel border.
-  for (int y = 0; y < FIELD_H; ++y) korv::horizontalLine(TEMPBMP, 0, FIELD_W, y, clSilver);
-  korv::horizontalLine(TEMPBMP, 0, FIELD_W, 0, clMedGray);
-  korv::horizontalLine(TEMPBMP, 0, FIELD_W, FIELD_H - 1, clMedGray);
-  korv::verticalLine(TEMPBMP, 0, 0, FIELD_H, clMedGray);
-  korv::verticalLine(TEMPBMP, FIELD_W - 1, 0, FIELD_H, clMedGray);
+  korv::outlinedBox(TEMPBMP, 0, 0, FIELD_W, FIELD_H, clMedGray, clSilver);
   // Grid lines between the cells.
   for (int i = 1; i <= 8; ++i) korv::horizontalLine(TEMPBMP, 0, FIELD_W, CELL_H * i - 1, clMedGray);
   for (int i = 1; i <= 8; ++i) korv::verticalLine(TEMPBMP, CELL_W * i - 1, 0, FIELD_H, clMedGray);

@@ -1,14 +1,16 @@
-// The small shared helpers: pixel boxes and lines, the line splitter, the hex digit and the
-// fixed-pitch font, the picture control's click.
+// The small shared helpers: pixel boxes and lines, work bitmaps, the line splitter, the hex
+// digit, the fixed-pitch font, the list selection and the picture control's click.
 #include <gtest/gtest.h>
 
 #include <QFont>
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 
 #include "platform/fonts.h"
 #include "platform/hexconv.h"
 #include "platform/clickablepicture.h"
+#include "platform/listhelpers.h"
 #include "platform/pixelbox.h"
 #include "platform/splitlines.h"
 
@@ -58,6 +60,31 @@ TEST(PixelBox, BoxesAndLinesAreCutToTheImageAndStopShortOfTheirEnd) {
   EXPECT_EQ(rows(empty), rows(paper()));
 }
 
+TEST(PixelBox, WorkBitmapsStartBlackAndAreCutToThePicture) {
+  EXPECT_EQ(opaque(0x123456), kInk);
+  EXPECT_EQ(opaque(0xAB123456u), kInk);  // whatever stands above the colour
+
+  const QImage work = newWorkBitmap(5, 3);
+  EXPECT_EQ(work.format(), QImage::Format_RGB32);
+  EXPECT_EQ(rows(work), rows(paper()));
+  EXPECT_EQ(work.pixel(4, 2), kPaper);
+
+  const QImage missing = loadDefaultPicture(":/no/such/picture", 4, 2);
+  EXPECT_EQ(missing.format(), QImage::Format_RGB32);
+  EXPECT_EQ(rows(missing), QStringList({"....", "...."}));
+  EXPECT_EQ(missing.pixel(3, 1), kPaper);
+
+  // A picture of another format is made 32-bit; the larger work bitmap is cut to it.
+  QImage picture(4, 2, QImage::Format_ARGB32);
+  picture.fill(0x80FFFFFFu);
+  QImage ink(6, 1, QImage::Format_RGB32);
+  ink.fill(kInk);
+  copyToPicture(picture, ink);
+  EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+  EXPECT_EQ(picture.size(), QSize(4, 2));
+  EXPECT_EQ(rows(picture), QStringList({"####", "...."}));
+}
+
 TEST(SplitLines, EveryLineEndEndsALine) {
   struct Case {
     const char* text;
@@ -101,6 +128,21 @@ TEST(FixedPitchFont, FamilySizeAndFallback) {
   EXPECT_EQ(f.styleHint(), QFont::Monospace);
   EXPECT_EQ(fixedPitchFont().pointSizeF(), QFont("Liberation Mono").pointSizeF());
   EXPECT_EQ(fixedPitchFont(9, "DejaVu Sans Mono").family(), "DejaVu Sans Mono");
+}
+
+TEST(ListHelpers, SelectedIndexCountsTheSelectionNotTheCurrentRow) {
+  QListWidget list;
+  list.setSelectionMode(QAbstractItemView::SingleSelection);
+  EXPECT_EQ(selectedIndex(&list), -1);  // no items
+  list.addItems({"a", "b", "c"});
+  EXPECT_EQ(selectedIndex(&list), -1);
+  list.setCurrentRow(2);
+  EXPECT_EQ(selectedIndex(&list), 2);
+  list.clearSelection();
+  ASSERT_EQ(list.currentRow(), 2);
+  EXPECT_EQ(selectedIndex(&list), -1);
+  list.item(0)->setSelected(true);
+  EXPECT_EQ(selectedIndex(&list), 0);
 }
 
 TEST(ClickablePicture, LeftButtonReleasedOverThePictureIsAClick) {

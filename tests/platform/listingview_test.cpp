@@ -319,3 +319,25 @@ TEST_F(ListingViewTest, OwnTextAndDisabledState) {
   EXPECT_EQ(view.caretColumn(), 0);
   EXPECT_EQ(view.topLine(), 0);
 }
+
+TEST_F(ListingViewTest, CaretIsOnePixelAtTheLeftOfItsCellWhileFocused) {
+  view.setColours(Qt::white, Qt::black);
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  view.setFocus();
+  ASSERT_TRUE(view.hasFocus());
+  // After the text of two lines: nothing but the caret stands there.
+  for (const QPoint at : {QPoint(0, 5), QPoint(21, 7)}) {
+    view.setCaret(at.y(), at.x());
+    const QRect cell = view.cellRect(at.y(), at.x());
+    const QImage shot = view.viewport()->grab().toImage();
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      EXPECT_EQ(shot.pixel(cell.left(), y) & 0xFFFFFF, 0x000000u) << at.y() << " " << y;
+      EXPECT_EQ(shot.pixel(cell.left() + 1, y) & 0xFFFFFF, 0xFFFFFFu) << at.y() << " " << y;
+      EXPECT_EQ(shot.pixel(cell.left() - 1, y) & 0xFFFFFF, 0xFFFFFFu) << at.y() << " " << y;
+    }
+  }
+  view.clearFocus();
+  const QRect cell = view.cellRect(7, 21);
+  EXPECT_EQ(view.viewport()->grab().toImage().pixel(cell.left(), cell.top()) & 0xFFFFFF, 0xFFFFFFu);
+}

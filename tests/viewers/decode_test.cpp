@@ -41,6 +41,20 @@ TEST(ViewerFrame, IntToBinGivesTheLowEightBitsBit7First) {
   EXPECT_EQ(INTTOBIN(1), "00000001");
 }
 
+TEST(ViewerFrame, MemSpanReadsTheImageAndRefusesRunsOutsideTheTable) {
+  memAt(0x1234) = 0x5A;
+  memAt(0x1236) = 0xA5;
+  const uint8_t* run = memSpan(0x1234, 3);
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run[0], 0x5A);
+  EXPECT_EQ(run[2], 0xA5);
+  EXPECT_EQ(memSpan(0xFFFF, 1), &memAt(0xFFFF));
+  EXPECT_EQ(memSpan(0x1234, 0), nullptr);
+  EXPECT_THROW(memSpan(-1, 2), IndexError);
+  EXPECT_THROW(memSpan(MYC64BUFFER.high - 2, 3), IndexError);  // one cell past the table's end
+  EXPECT_NO_THROW(memSpan(MYC64BUFFER.high - 3, 3));
+}
+
 TEST(ViewerFrame, PixelDecodingMatchesTheBitStrings) {
   for (int b = 0; b < 256; ++b) {
     const QString bits = INTTOBIN(b);
