@@ -12,6 +12,7 @@
 #include "disassembler/listingtools.h"
 #include "disassembler/navigation.h"
 #include "platform/fonts.h"
+#include "platform/listhelpers.h"
 #include "platform/ui.h"
 
 TForm_diss* Form_diss = nullptr;
@@ -483,9 +484,7 @@ void TForm_diss::Button3Click() {
 }
 
 void TForm_diss::MenuItem1Click() {
-  const QList<QListWidgetItem*> selected = ListBox2->selectedItems();
-  if (selected.isEmpty()) return;
-  const int row = ListBox2->row(selected.first());
+  const int row = korv::selectedIndex(ListBox2);
   if (row < 0 || row >= IGNORELIST.size()) return;
   IGNORELIST.removeAt(row);
   refillExcludeBox();
