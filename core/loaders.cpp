@@ -259,7 +259,8 @@ QStringList LOAD_VSF_BYTES(const QByteArray& data) {
   });
   IAMVICE = 1;
   QStringList extra;
-  const int64_t missing = PRG_SIZE - n;
+  // A file cut before the RAM bytes begin lacks the whole image, and no more than that.
+  const int64_t missing = std::min<int64_t>(PRG_SIZE - n, 0x10000);
   if (missing > 0)
     extra << "Snapshot ends early: " + QString::number(missing) + " Bytes of the memory image are not in the file.";
   return extra;
