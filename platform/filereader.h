@@ -15,9 +15,16 @@ struct FileBytes {
   bool tooBig = false;  // the file holds more than the limit; `bytes` is cut to it
 };
 
-// Reads at most `limit` bytes of the file from its start. Raises FileError with the text
-// "Unable to open file " and the name in double quotes when the file cannot be opened or
-// its bytes cannot all be read.
+// A file that is no regular file (a FIFO, a device) is read as far as it has bytes now: a
+// writer that pauses longer than this between its bytes has not given the whole file...
+constexpr int kStreamWaitMs = 500;
+// ...and a stream read without a limit ends at this many bytes rather than never.
+constexpr int64_t kStreamReadCap = int64_t{64} << 20;
+
+// Reads at most `limit` bytes of the file from its start, never waiting for a writer. Raises
+// FileError with the text "Unable to open file " and the name in double quotes when the file
+// cannot be opened or its bytes cannot all be read, and when a file that is no regular file
+// has no bytes now or more than kStreamReadCap without a limit.
 FileBytes readFileBytes(const QString& fileName, int64_t limit = NO_READ_LIMIT);
 
 }  // namespace korv

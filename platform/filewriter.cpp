@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/errors.h"
 
@@ -17,8 +19,22 @@ namespace {
 // Writes straight into the target. Unbuffered, so a write that does not reach the file
 // fails at once instead of at close.
 bool writeDirectly(const QString& fileName, const QByteArray& bytes) {
-  QFile f(fileName);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+  const QByteArray path = QFile::encodeName(fileName);
+  // Opened without waiting: a FIFO that no program reads would hold the open, and the window
+  // with it, until one does; such a FIFO takes no file. Written with waiting, so a reader that
+  // is there takes the bytes at its own pace.
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return false;
+  }
+  QFile f;
+  if (!f.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
   if (f.write(bytes) != bytes.size()) return false;
   if (!f.flush()) return false;
   f.close();

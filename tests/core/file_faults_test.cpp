@@ -134,3 +134,54 @@ TEST_F(FileFaults, SnapshotEndingEarlyShowsZerosAndSaysSo) {
   EXPECT_EQ(log[2], "RAM-Range: $0000-$FFFF");
   EXPECT_EQ(log[4], "Snapshot ends early: 64536 Bytes of the memory image are not in the file.");
 }
+
+TEST_F(FileFaults, SnapshotEndingEarlyCountsAtMostTheWholeImage) {
+  SnapshotContent part;
+  part.ram = QByteArray(65536, static_cast<char>(0x55));
+  const QByteArray whole = makeSnapshot(part);
+  const qsizetype name = whole.indexOf("C64MEM");
+  ASSERT_GE(name, 0);
+  struct Cut {
+    qsizetype keep;  // bytes kept after the module name's first character
+    int missing;
+  };
+  // Inside the module's header, at its port bytes, right before and inside the RAM bytes.
+  for (const Cut& c : {Cut{6, 65536}, Cut{20, 65536}, Cut{23, 65536}, Cut{26, 65536}, Cut{27, 65535},
+                       Cut{26 + 65535, 1}}) {
+    loadVsf(whole.left(name + c.keep));
+    const QStringList log = Form1->logLines();
+    ASSERT_EQ(log.size(), 5) << c.keep;
+    EXPECT_EQ(log[4], "Snapshot ends early: " + QString::number(c.missing) +
+                          " Bytes of the memory image are not in the file.")
+        << c.keep;
+  }
+}
+
+TEST_F(FileFaults, AFifoWithoutAWriterIsRefusedAndChangesNothing) {
+  // A program, a script and its log in place before each try.
+  ui->fileAnswers.push_back(dir.write("p.prg", makePrg(0x0801, QByteArray(100, char(0x42)))));
+  QTest::mouseClick(Form1->ToolButton1, Qt::LeftButton);
+  const QStringList typed = {"BROV 0.1", "FILL $C000 $C0FF $EA"};
+  form_viewhex->SynEdit1->setLines(typed);
+  const QStringList log = Form1->logLines();
+  const std::pair<const char*, std::function<void()>> loads[] = {
+      {".PRG", [] { QTest::mouseClick(Form1->ToolButton1, Qt::LeftButton); }},
+      {"VICE", [] { QTest::mouseClick(Form1->ToolButton2, Qt::LeftButton); }},
+      {"script Load", [] { QTest::mouseClick(form_viewhex->Button1, Qt::LeftButton); }},
+  };
+  for (const auto& [name, load] : loads) {
+    Fifo fifo(dir.path(QString("%1.fifo").arg(name)));
+    ui->errors.clear();
+    ui->fileAnswers = {fifo.path()};
+    fifo.guard();
+    load();
+    fifo.stopGuard();
+    EXPECT_FALSE(fifo.neededAWriter) << name << ": the load waited for a writer";
+    ASSERT_EQ(ui->errors.size(), 1) << name;
+    EXPECT_EQ(ui->errors[0], errorBoxText("Unable to open file \"" + fifo.path() + "\"")) << name;
+    EXPECT_EQ(memAt(0x0801), 0x42) << name;
+    EXPECT_EQ(IAMVICE, 0) << name;
+    EXPECT_EQ(Form1->logLines(), log) << name;
+    EXPECT_EQ(form_viewhex->SynEdit1->lines(), typed) << name;
+  }
+}

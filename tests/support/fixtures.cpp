@@ -2,8 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <utility>
 
 namespace korv::test {
@@ -23,6 +29,35 @@ QString TempDir::write(const QString& name, const QByteArray& content) const {
 QStringList TempDir::entries() const {
   return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                      QDir::Name);
+}
+
+Fifo::Fifo(const QString& path) : path_(path) {
+  if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) ADD_FAILURE() << "mkfifo " << path.toStdString();
+}
+
+Fifo::~Fifo() { stopGuard(); }
+
+void Fifo::guard() {
+  guard_ = std::thread([this] {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (done_.wait_for(lock, std::chrono::seconds(5), [this] { return stop_; })) return;
+    // Succeeds only while a reader has the FIFO open, or waits in opening it.
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      neededAWriter = true;
+      ::close(fd);
+    }
+  });
+}
+
+void Fifo::stopGuard() {
+  if (!guard_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  done_.notify_all();
+  guard_.join();
 }
 
 FileSizeLimit::FileSizeLimit(long long bytes) {

@@ -4,8 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <initializer_list>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace korv::test {
@@ -24,6 +28,28 @@ class TempDir {
 };
 
 QByteArray readFile(const QString& path);
+
+// A FIFO at a path of a test's own. With guard() on, should a read of it still wait after a few
+// seconds, a writer opens and closes it once, so that a reader that waits for one fails the
+// test (neededAWriter) instead of hanging it.
+class Fifo {
+ public:
+  explicit Fifo(const QString& path);
+  ~Fifo();
+  Fifo(const Fifo&) = delete;
+  Fifo& operator=(const Fifo&) = delete;
+  const QString& path() const { return path_; }
+  void guard();
+  void stopGuard();
+  std::atomic<bool> neededAWriter = false;
+
+ private:
+  QString path_;
+  std::thread guard_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool stop_ = false;
+};
 
 // While it lives, no file of this process may grow beyond `bytes`: a write past that fails
 // the way a full disk makes it fail, half-way through a file.
