@@ -184,6 +184,9 @@ void ListingView::select(int anchorLine, int anchorColumn, int caretLine, int ca
 void ListingView::selectLine(int line) {
   const int l = clampLine(line);
   select(l, 0, l, static_cast<int>(lines_->lineLength(l)));
+  // A line wider than the view would otherwise leave the view at its end, with the address that
+  // begins it out of sight: the view shows where the line starts.
+  horizontalScrollBar()->setValue(0);
 }
 
 void ListingView::selectWordAt(int line, int column) {

@@ -105,7 +105,8 @@ class ListingView : public QAbstractScrollArea {
   void setCaret(int line, int column, bool extend = false);
   // The caret to the start of a line, selection cleared, scrolled just into view.
   void moveCaretToLine(int line);
-  // Selects a whole line: anchor at its start, caret at its end; scrolled into view.
+  // Selects a whole line: anchor at its start, caret at its end; scrolled into view, with the
+  // view at the left edge where the line begins however wide the line is.
   void selectLine(int line);
   void selectWordAt(int line, int column);
   void selectAll();

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 #include "platform/listingview.h"
@@ -174,6 +175,28 @@ TEST_F(ListingViewTest, MovesAndQueriesOfTheNavigation) {
   EXPECT_EQ(view.topLine(), 12);
   view.setTopLine(100);
   EXPECT_EQ(view.topLine(), 20);
+}
+
+TEST_F(ListingViewTest, SelectingAWideLineKeepsTheViewAtTheLeftEdge) {
+  QStringList l = smallListing();
+  const QString wide = "$1040  8D 20 D0  STA $D020 " + QString(200, u'x');
+  l[20] = wide;
+  view.setListing(std::make_shared<const TextLines>(TextLines::fromLines(l)));
+  QScrollBar* h = view.horizontalScrollBar();
+  ASSERT_GT(h->maximum(), 0);
+  // The caret at the line's end scrolls the view sideways, as the keys do...
+  view.setCaret(20, static_cast<int>(wide.size()));
+  ASSERT_GT(h->value(), 0);
+  // ...but selecting the whole line shows where it begins, from wherever the view stood.
+  for (int line : {20, 3, 20}) {
+    h->setValue(h->maximum());
+    view.selectLine(line);
+    EXPECT_EQ(h->value(), 0) << line;
+    EXPECT_EQ(view.selectedText(), l[line]);
+    EXPECT_EQ(view.caretColumn(), l[line].size());
+    EXPECT_GE(line, view.topLine());
+    EXPECT_LT(line, view.topLine() + view.linesShown());
+  }
 }
 
 TEST_F(ListingViewTest, DoubleClickSelectsAWord) {
