@@ -141,14 +141,7 @@ QImage navigationBarImage(const NaviPalette& palette) {
   for (int x = 0; x < kBarColumns; ++x) {
     int64_t notLoaded = 0, ignored = 0, code = 0, noCode = 0;
     int taken = 0;
-    // Once the entries are used up the column is not drawn, whatever it has counted, so the
-    // count stops there rather than reading past the last entry.
-    bool usedUp = false;
-    while (true) {
-      if (start > last) {
-        usedUp = true;
-        break;
-      }
+    while (start <= last) {
       const TDISSENTRY& e = INTERNALDISS[start];
       switch (e.IDTYPE) {
         case kNotLoadedEntry: notLoaded += e.BYTEAMOUNT; break;
@@ -162,13 +155,18 @@ QImage navigationBarImage(const NaviPalette& palette) {
       const int64_t total = notLoaded + ignored + code + noCode;
       if ((total >= 129 && total <= 131) || taken == kEntriesPerColumn) break;
     }
-    if (usedUp || start > last) break;
+    // A column with no entries left is not drawn, nor is any after it. The column that uses the
+    // entries up, the image's last one, is drawn from what it took like every other.
+    if (taken == 0) break;
+    const bool usedUp = start > last;
     // A column that took the first entries of the next 128-byte block gives them back, down to
     // the nearest entry that starts close to a block's beginning.
-    int32_t d = entryAddressValue(INTERNALDISS[start]) % kBarBytesPerColumn;
-    while (d > 1 && d < 10 && start > 1) {
-      --start;
-      d = entryAddressValue(INTERNALDISS[start]) % kBarBytesPerColumn;
+    if (!usedUp) {
+      int32_t d = entryAddressValue(INTERNALDISS[start]) % kBarBytesPerColumn;
+      while (d > 1 && d < 10 && start > 1) {
+        --start;
+        d = entryAddressValue(INTERNALDISS[start]) % kBarBytesPerColumn;
+      }
     }
     QRgb c = palette.under120;
     if (code >= 120) c = palette.from120;
@@ -177,6 +175,7 @@ QImage navigationBarImage(const NaviPalette& palette) {
     if (notLoaded > 80) c = palette.notLoaded;
     colour[static_cast<std::size_t>(x)] = kOpaque | c;
     drawn = x + 1;
+    if (usedUp) break;
   }
   for (int y = 0; y < kBarColumnRows; ++y)
     std::copy(colour.begin(), colour.begin() + drawn, reinterpret_cast<QRgb*>(img.scanLine(y)));

@@ -50,17 +50,54 @@ class Bar : public ::testing::Test {
   void TearDown() override { IDN = 0; }
 };
 
-TEST_F(Bar, OneByteEntriesFillEveryColumnButTheLast) {
+TEST_F(Bar, OneByteEntriesFillEveryColumn) {
   setEntries({{4, 65536, 1}});
   const QImage bar = navigationBarImage(kPalette);
   ASSERT_EQ(bar.size(), QSize(513, 50));
-  for (int x = 0; x <= 510; ++x) ASSERT_EQ(column(bar, x), kPalette.under120) << x;
-  EXPECT_EQ(column(bar, 511), kBlack);
+  // The last column uses the entries up and is drawn from them all the same.
+  for (int x = 0; x <= 511; ++x) ASSERT_EQ(column(bar, x), kPalette.under120) << x;
   EXPECT_EQ(column(bar, 512), kBlack);
   // Rows 0 to 31 carry the colour, row 32 does not.
   EXPECT_EQ(at(bar, 5, 31), kPalette.under120);
   EXPECT_EQ(at(bar, 5, 24), kPalette.under120);
+  EXPECT_EQ(at(bar, 511, 31), kPalette.under120);
+  EXPECT_EQ(at(bar, 511, 32), kBlack);
 }
+
+// A whole image whose last block ($FF80-$FFFF) holds one kind of entry: column 511 takes that
+// block's colour by the same rules as the others; the columns before it are as they always were.
+struct LastColumnCase {
+  const char* what;
+  std::vector<EntryRun> lastBlock;  // the entries of $FF80-$FFFF
+  QRgb colour;
+};
+
+void PrintTo(const LastColumnCase& c, std::ostream* os) { *os << c.what; }
+
+class LastColumn : public ::testing::TestWithParam<LastColumnCase> {
+ protected:
+  void TearDown() override { IDN = 0; }
+};
+
+TEST_P(LastColumn, IsDrawnFromItsEntries) {
+  const LastColumnCase& c = GetParam();
+  std::vector<EntryRun> runs = {{3, 65408, 1}};
+  runs.insert(runs.end(), c.lastBlock.begin(), c.lastBlock.end());
+  setEntries(runs);
+  const QImage bar = navigationBarImage(kPalette);
+  for (int x = 0; x <= 510; ++x) ASSERT_EQ(column(bar, x), kPalette.from128) << c.what << ", column " << x;
+  EXPECT_EQ(column(bar, 511), c.colour) << c.what;
+  EXPECT_EQ(column(bar, 512), kBlack) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullImage, LastColumn,
+    ::testing::Values(LastColumnCase{"code", {{3, 128, 1}}, kPalette.from128},
+                      LastColumnCase{"three-byte code up to $FFFF", {{3, 42, 3}, {3, 1, 2}}, kPalette.from128},
+                      LastColumnCase{"unknown bytes", {{4, 128, 1}}, kPalette.under120},
+                      LastColumnCase{"excluded", {{2, 128, 1}}, kPalette.excluded},
+                      LastColumnCase{"not loaded", {{0, 128, 1}}, kPalette.notLoaded},
+                      LastColumnCase{"a single entry", {{4, 1, 128}}, kPalette.under120}));
 
 struct ColumnCase {
   const char* what;
