@@ -370,7 +370,6 @@ QWidget* TForm_diss::buildListingPage() {
   Splitter3 = new QSplitter(Qt::Vertical, page);
   Splitter3->setHandleWidth(7);
   Splitter3->setChildrenCollapsible(false);
-  Splitter3->setStyleSheet("QSplitter::handle { background: palette(highlight); }");
 
   SynEdit1 = new korv::ListingView(Splitter3);
   SynEdit1->setFontSize(9);  // 12 pixels high
@@ -391,6 +390,14 @@ QWidget* TForm_diss::buildListingPage() {
 
   Splitter3->addWidget(SynEdit1);
   Splitter3->addWidget(SynEdit2);
+  // The handle takes the highlight colour through its own palette: a style sheet on the splitter
+  // would reach the panes too and pin their palettes, so that a theme's background would no
+  // longer show in the preview.
+  QSplitterHandle* handle = Splitter3->handle(1);
+  QPalette handlePalette = handle->palette();
+  handlePalette.setColor(QPalette::Window, handlePalette.color(QPalette::Highlight));
+  handle->setPalette(handlePalette);
+  handle->setAutoFillBackground(true);
   Splitter3->setStretchFactor(0, 1);
   Splitter3->setStretchFactor(1, 0);
   Splitter3->setSizes({1000, 122});

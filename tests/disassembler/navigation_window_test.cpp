@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTest>
+#include <functional>
+#include <QListWidget>
 
 #include "core/base.h"
 #include "disassembler/diss.h"
@@ -351,6 +353,28 @@ TEST_F(NavWindow, BarColumnsAfterTheRun) {
   EXPECT_EQ(rgb(b, 0, 3), NAVICOLOR5);
 }
 
+TEST_F(NavWindow, BarOfAFullyLoadedImageDrawsItsLastColumn) {
+  // NOPs from $0000 to $FFFF, with unknown bytes in the last block, $FF80-$FFFF.
+  QByteArray all(0x10000, char(0xEA));
+  for (int a = 0xFF80; a <= 0xFFFF; ++a) all[a] = char(0x02);
+  ui->fileAnswers.push_back(dir.write("full.prg", makePrg(0x0000, all)));
+  QTest::mouseClick(Form1->ToolButton1, Qt::LeftButton);
+  QTest::mouseClick(Form_diss->Button1, Qt::LeftButton);
+  QImage b = bar();
+  ASSERT_EQ(b.width(), 512);
+  // The default exclude list holds the Kernal ROM, $E000-$FFFF, the last column among it.
+  EXPECT_EQ(rgb(b, 400, 20), NAVICOLOR3);
+  for (int x : {449, 510, 511})
+    for (int y : {0, 20, 31}) EXPECT_EQ(rgb(b, x, y), NAVICOLOR4) << x << "," << y;
+  // Without an exclude list the last block decodes as unknown bytes.
+  IGNORELIST.clear();
+  QTest::mouseClick(Form_diss->Button1, Qt::LeftButton);
+  b = bar();
+  EXPECT_EQ(rgb(b, 0, 20), NAVICOLOR3);
+  EXPECT_EQ(rgb(b, 510, 20), NAVICOLOR3);
+  for (int y : {0, 20, 31}) EXPECT_EQ(rgb(b, 511, y), NAVICOLOR1) << y;
+}
+
 // The arrow geometry against the rows the pane paints: y(n) is the middle of line n's row.
 TEST_F(NavWindow, ArrowsLineUpWithTheRowsAtEveryFontSize) {
   loadAndRun();
@@ -538,6 +562,98 @@ TEST_F(NavWindow, FontSizeOfBothSpinEdits) {
   QTest::keyClick(Form_diss->SpinEdit2, Qt::Key_Down);
   EXPECT_EQ(Form_diss->SynEdit2->font().pixelSize(), 13);
   EXPECT_EQ(view()->fontSize(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// How many pixels of a picture lie within `tolerance` of a colour on every channel.
+int pixelsNear(const QImage& picture, QRgb colour, int tolerance = 48) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb p = img.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(colour)) <= tolerance && std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+          std::abs(qBlue(p) - qBlue(colour)) <= tolerance)
+        ++n;
+    }
+  return n;
+}
+
+TEST_F(NavWindow, EveryDisColorsThemeKeepsTheTextReadableOnScreen) {
+  loadAndRun();
+  RAMJUMPER(1, 0, "$1003");
+  choose(Form_diss->ComboBox1, 0);  // a list with entries to read
+  ASSERT_GT(Form_diss->ListBox1->count(), 0);
+  Form_diss->SynEdit2->setPlainText("Preview:\nLDA $D020\nJMP $1010");
+  QCoreApplication::processEvents();
+  for (int i = 0; i < kDisThemeCount; ++i) {
+    choose(Form_diss->ComboBox2, i);
+    const DisTheme* t = disTheme(i);
+    QCoreApplication::processEvents();
+    struct Pane {
+      const char* name;
+      QWidget* surface;
+    };
+    for (const Pane& pane : {Pane{"listing", view()->viewport()}, Pane{"preview", Form_diss->SynEdit2->viewport()},
+                             Pane{"result list", Form_diss->ListBox1->viewport()}}) {
+      const QImage shot = pane.surface->grab().toImage();
+      const int area = shot.width() * shot.height();
+      // Mostly the theme's background, with text of the theme's colour on it.
+      EXPECT_GT(pixelsNear(shot, t->background, 0), area / 2) << t->name << " " << pane.name;
+      EXPECT_GT(pixelsNear(shot, t->text), 20) << t->name << " " << pane.name;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NavWindow, JumpsToWideLinesLeaveTheViewAtTheLeftEdge) {
+  Form_diss->RadioButton6->setChecked(true);  // Autoadd Comments: the I/O lines grow wide
+  loadAndRun();
+  QScrollBar* h = view()->horizontalScrollBar();
+  ASSERT_GT(h->maximum(), 0);
+  const int wide = lineOf("$1020");
+  ASSERT_GE(wide, 0);
+  ASSERT_GT(view()->cellRect(wide, static_cast<int>(view()->line(wide).size())).right(), view()->viewport()->width());
+  struct Jump {
+    const char* name;
+    std::function<void()> go;
+    const char* line;
+  };
+  const Jump jumps[] = {
+      {"address search", [] { RAMJUMPER(1, 0, "$1022"); }, "$1020"},
+      {"result list", [this] {
+         Form_diss->RadioButton3->setChecked(true);
+         choose(Form_diss->ComboBox1, 0);
+         QListWidget* list = Form_diss->ListBox1;
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+       }, "$1000"},
+      {"Jump to RAM", [] { Form_diss->MenuItem5->trigger(); }, "$1000"},
+      {"Jump to Selection", [this] {
+         const int label = lineOf("L_JMP_($1021)");
+         select(label, 7, 5);
+         Form_diss->MenuItem2->trigger();
+       }, "$1020"},
+      {"bookmark", [this] {
+         select(lineOf("$1006"), 0, 5);
+         Form_diss->MenuItem34->trigger();  // Set, slot 3
+         Form_diss->MenuItem23->trigger();  // Jump, slot 3
+       }, "$1006"},
+      {"bar click", [] { Form_diss->Image1Click(32); }, "$1000"},
+  };
+  for (const Jump& j : jumps) {
+    // The view stands far to the right, as after reading a long comment.
+    view()->setCaret(wide, static_cast<int>(view()->line(wide).size()));
+    ASSERT_GT(h->value(), 0) << j.name;
+    j.go();
+    EXPECT_EQ(h->value(), 0) << j.name;
+    expectPlaced(lineOf(j.line));
+  }
 }
 
 }  // namespace

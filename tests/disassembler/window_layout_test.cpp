@@ -180,6 +180,15 @@ TEST_F(DissLayoutTest, ListingPageAndPanes) {
   EXPECT_EQ(f->Splitter3->orientation(), Qt::Vertical);
   EXPECT_EQ(f->Splitter3->widget(0), f->SynEdit1);
   EXPECT_EQ(f->Splitter3->widget(1), f->SynEdit2);
+  {
+    // The handle between the panes shows the highlight colour across its seven rows.
+    f->resize(798, 525);
+    f->PageControl1->setCurrentWidget(f->TabSheet2);
+    const QImage handle = f->Splitter3->handle(1)->grab().toImage();
+    ASSERT_EQ(handle.height(), 7);
+    const QColor highlight = f->Splitter3->palette().color(QPalette::Highlight);
+    for (int y = 0; y < 7; ++y) EXPECT_EQ(handle.pixelColor(2, y), highlight) << y;
+  }
 
   ListingView* l = f->SynEdit1;
   EXPECT_EQ(l->lines().toStringList(), QStringList({"???"}));
