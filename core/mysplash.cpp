@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -49,16 +50,29 @@ void TSplashForm::ImagePaint() {
   if (SPLASH_WAIT) SPLASH_WAIT(SPLASH_WAIT_MS);
 }
 
+namespace {
+// How long start-up gives the windowing system to put the splash on the screen before it waits
+// all the same, and how often it looks meanwhile.
+constexpr int kExposeLimitMs = 2000;
+constexpr int kExposePollMs = 2;
+}  // namespace
+
 void TSplashForm::showAndPaintOnce() {
-  paintWaitsLeft_ = 1;
+  pictureShown_ = false;
   show();
-  // Some platforms paint a window while showing it; that paint is the one, and a repaint
-  // now would only draw the same picture again.
-  if (paintWaitsLeft_ > 0) repaint();
+  // On a real display the window is painted only once the windowing system has exposed it, and
+  // the frame is on the screen only once the windowing system has taken it: a wait inside the
+  // paint, or before the exposure, holds the program with nothing on the screen. So the picture
+  // is painted first and the wait follows once the display has caught up with it.
+  QElapsedTimer looked;
+  looked.start();
+  while (!pictureShown_ && looked.elapsed() < kExposeLimitMs) {
+    QGuiApplication::sync();
+    if (!pictureShown_) QThread::msleep(kExposePollMs);
+  }
+  QGuiApplication::sync();
+  ImagePaint();
   QApplication::processEvents();
-  // A window the platform has not painted yet still holds the program once.
-  if (paintWaitsLeft_ > 0) ImagePaint();
-  paintWaitsLeft_ = -1;
 }
 
 void START_WINDOWS() {
@@ -73,12 +87,9 @@ void START_WINDOWS() {
 
 bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Image && event->type() == QEvent::Paint) {
-    // The picture is painted first, so it stays on screen while the paint handler waits.
+    // The frame painted now reaches the screen only after this event; start-up waits then.
     static_cast<QObject*>(Image)->event(event);
-    if (paintWaitsLeft_ != 0) {
-      if (paintWaitsLeft_ > 0) --paintWaitsLeft_;
-      ImagePaint();
-    }
+    if (isVisible()) pictureShown_ = true;
     return true;
   }
   return QWidget::eventFilter(watched, event);

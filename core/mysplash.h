@@ -14,30 +14,31 @@ class TSplashForm : public QWidget {
   QLabel* Image;
 
   void ApplicationOnIdle();
+  // Holds the program with the picture on the screen (SPLASH_WAIT); start-up calls it twice.
+  // Painting the picture never waits: the painted frame reaches the screen only after the paint.
   void ImagePaint();
   bool idleHookInstalled() const { return static_cast<bool>(idleHook_); }
 
-  // Start-up's first showing: the window is shown and repainted at once, and the pending
-  // messages are processed once, with one wait in all. Whichever paint comes first (the
-  // platform may paint a window already while showing it) waits; the painting still pending
-  // from showing it draws the picture without waiting again.
+  // Start-up's first showing: the window is shown and painted, and the first wait begins only
+  // once the painted picture is on the screen; then the pending messages are processed once.
   void showAndPaintOnce();
+  // The picture has been painted since the window was last shown.
+  bool pictureShown() const { return pictureShown_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QMetaObject::Connection idleHook_;
-  // Paints that may still wait; -1: every paint waits.
-  int paintWaitsLeft_ = -1;
+  bool pictureShown_ = false;
 };
 
 extern TSplashForm* SplashForm;
-// How long each paint of the start-up picture holds the program (1500 ms; tests set 0).
+// How long each of start-up's two waits holds the program (1500 ms; tests set 0).
 constexpr int SPLASH_DEFAULT_WAIT_MS = 1500;
 extern int SPLASH_WAIT_MS;
-// How the paint handler holds the program for that long (korv::holdFor); tests put a counter
-// in its place.
+// How ImagePaint holds the program for that long (korv::holdFor); tests put a counter, or a
+// look at the screen, in its place.
 extern std::function<void(int ms)> SPLASH_WAIT;
 namespace korv {
 // Blocks the calling thread for `ms` milliseconds (nothing for 0 or less).

@@ -564,25 +564,7 @@ TEST_F(NavWindow, FontSizeOfBothSpinEdits) {
   EXPECT_EQ(view()->fontSize(), 10);
 }
 
-}  // namespace
-
-namespace {
-
-// How many pixels of a picture lie within `tolerance` of a colour on every channel.
-int pixelsNear(const QImage& picture, QRgb colour, int tolerance = 48) {
-  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QRgb p = img.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(colour)) <= tolerance && std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
-          std::abs(qBlue(p) - qBlue(colour)) <= tolerance)
-        ++n;
-    }
-  return n;
-}
-
-TEST_F(NavWindow, EveryDisColorsThemeKeepsTheTextReadableOnScreen) {
+TEST_F(NavWindow, EveryDisColorsThemeKeepsThePanesReadable) {
   loadAndRun();
   RAMJUMPER(1, 0, "$1003");
   choose(Form_diss->ComboBox1, 0);  // a list with entries to read
@@ -607,10 +589,6 @@ TEST_F(NavWindow, EveryDisColorsThemeKeepsTheTextReadableOnScreen) {
     }
   }
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(NavWindow, JumpsToWideLinesLeaveTheViewAtTheLeftEdge) {
   Form_diss->RadioButton6->setChecked(true);  // Autoadd Comments: the I/O lines grow wide

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <utility>
 
 namespace korv::test {
@@ -29,6 +30,19 @@ QString TempDir::write(const QString& name, const QByteArray& content) const {
 QStringList TempDir::entries() const {
   return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                      QDir::Name);
+}
+
+int pixelsNear(const QImage& picture, QRgb colour, int tolerance) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x)
+      if (std::abs(qRed(row[x]) - qRed(colour)) <= tolerance && std::abs(qGreen(row[x]) - qGreen(colour)) <= tolerance &&
+          std::abs(qBlue(row[x]) - qBlue(colour)) <= tolerance)
+        ++n;
+  }
+  return n;
 }
 
 Fifo::Fifo(const QString& path) : path_(path) {

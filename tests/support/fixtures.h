@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for tests: temporary files and byte builders.
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,6 +29,9 @@ class TempDir {
 };
 
 QByteArray readFile(const QString& path);
+
+// How many pixels of a picture lie within `tolerance` of a colour on every channel.
+int pixelsNear(const QImage& picture, QRgb colour, int tolerance = 48);
 
 // A FIFO at a path of a test's own. With guard() on, should a read of it still wait after a few
 // seconds, a writer opens and closes it once, so that a reader that waits for one fails the

@@ -3,28 +3,13 @@
 // the state the program starts with.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <cstdlib>
-
-#include "core/reset.h"
 #include "platform/ui.h"
-#include "tests/support/scripted_ui.h"
-
-namespace {
-
-// Every test starts from the state the program starts with, whatever the tests before it
-// in the same process left behind.
-class FreshStateForEveryTest : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { korv::resetAllSharedState(); }
-};
-
-}  // namespace
+#include "tests/support/fresh_state.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   korv::Application app(argc, argv);
-  korv::setUi(std::make_unique<korv::test::ScriptedUi>());
-  testing::UnitTest::GetInstance()->listeners().Append(new FreshStateForEveryTest);
+  korv::test::prepareTestRun();
   return RUN_ALL_TESTS();
 }
