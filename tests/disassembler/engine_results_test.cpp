@@ -55,6 +55,71 @@ TEST(EngineResults, RegisterLists) {
       {{0xBD, 0x00, 0x10}, "$1000_LDA $1000,X ", {"SELFJUMP"}},
       {{0x20, 0x44, 0xE4}, "$1000_JSR $E444", {}},
       {{0xD0, 0xFE}, "$1000_BNE $1000 ", {}},
+      // Both ends of every register range and the operands just outside them.
+      // SID $D400-$D4FF, colour RAM $D800-$DBFF, CIA 1 $DC00-$DCFF, CIA 2 $DD00-$DDFF.
+      {{0xAD, 0xFF, 0xD3}, "$1000_LDA $D3FF ", {}},
+      {{0xAD, 0x00, 0xD4}, "$1000_LDA $D400 ", {"SID"}},
+      {{0xAD, 0xFF, 0xD4}, "$1000_LDA $D4FF ", {"SID"}},
+      {{0xAD, 0x00, 0xD5}, "$1000_LDA $D500 ", {}},
+      {{0xAD, 0xFF, 0xD7}, "$1000_LDA $D7FF ", {}},
+      {{0xAD, 0x00, 0xD8}, "$1000_LDA $D800 ", {"COLORRAM"}},
+      {{0xAD, 0xFF, 0xDB}, "$1000_LDA $DBFF ", {"COLORRAM"}},
+      {{0xAD, 0x00, 0xDC}, "$1000_LDA $DC00 ", {"CIA1"}},
+      {{0xAD, 0x0C, 0xDC}, "$1000_LDA $DC0C ", {"CIA1"}},
+      {{0xAD, 0x0E, 0xDC}, "$1000_LDA $DC0E ", {"CIA1"}},
+      {{0xAD, 0xFF, 0xDC}, "$1000_LDA $DCFF ", {"CIA1"}},
+      {{0xAD, 0x01, 0xDD}, "$1000_LDA $DD01 ", {"CIA2"}},
+      {{0xAD, 0x0C, 0xDD}, "$1000_LDA $DD0C ", {"CIA2"}},
+      {{0xAD, 0x0D, 0xDD}, "$1000_LDA $DD0D ", {"CIA2", "IRQ"}},
+      {{0xAD, 0x0E, 0xDD}, "$1000_LDA $DD0E ", {"CIA2"}},
+      {{0xAD, 0xFF, 0xDD}, "$1000_LDA $DDFF ", {"CIA2"}},
+      {{0xAD, 0x00, 0xDE}, "$1000_LDA $DE00 ", {}},
+      // The VIC-II: sprites $D000-$D010, $D013-$D015, $D017, $D01B-$D01F, $D025-$D02E; graphics
+      // $D011, $D016, $D018, $D020-$D023; interrupts $D011-$D012, $D019-$D01A.
+      {{0xAD, 0xFF, 0xCF}, "$1000_LDA $CFFF ", {}},
+      {{0xAD, 0x00, 0xD0}, "$1000_LDA $D000 ", {"SPRITES"}},
+      {{0xAD, 0x10, 0xD0}, "$1000_LDA $D010 ", {"SPRITES"}},
+      {{0xAD, 0x12, 0xD0}, "$1000_LDA $D012 ", {"IRQ"}},
+      {{0xAD, 0x13, 0xD0}, "$1000_LDA $D013 ", {"SPRITES"}},
+      {{0xAD, 0x16, 0xD0}, "$1000_LDA $D016 ", {"GFX"}},
+      {{0xAD, 0x17, 0xD0}, "$1000_LDA $D017 ", {"SPRITES"}},
+      {{0xAD, 0x18, 0xD0}, "$1000_LDA $D018 ", {"GFX"}},
+      {{0xAD, 0x19, 0xD0}, "$1000_LDA $D019 ", {"IRQ"}},
+      {{0xAD, 0x1A, 0xD0}, "$1000_LDA $D01A ", {"IRQ"}},
+      {{0xAD, 0x1B, 0xD0}, "$1000_LDA $D01B ", {"SPRITES"}},
+      {{0xAD, 0x1F, 0xD0}, "$1000_LDA $D01F ", {"SPRITES"}},
+      {{0xAD, 0x21, 0xD0}, "$1000_LDA $D021 ", {"GFX"}},
+      {{0xAD, 0x22, 0xD0}, "$1000_LDA $D022 ", {"GFX"}},
+      {{0xAD, 0x23, 0xD0}, "$1000_LDA $D023 ", {"GFX"}},
+      {{0xAD, 0x24, 0xD0}, "$1000_LDA $D024 ", {}},
+      {{0xAD, 0x25, 0xD0}, "$1000_LDA $D025 ", {"SPRITES"}},
+      {{0xAD, 0x2E, 0xD0}, "$1000_LDA $D02E ", {"SPRITES"}},
+      {{0xAD, 0x2F, 0xD0}, "$1000_LDA $D02F ", {}},
+      // Interrupt vectors $0314-$0319 and $FFFE-$FFFF; the ROM's interrupt exits $EA31, $EA7B, $EA81.
+      {{0xAD, 0x13, 0x03}, "$1000_LDA $0313 ", {}},
+      {{0xAD, 0x14, 0x03}, "$1000_LDA $0314 ", {"IRQ"}},
+      {{0xAD, 0x19, 0x03}, "$1000_LDA $0319 ", {"IRQ"}},
+      {{0xAD, 0x1A, 0x03}, "$1000_LDA $031A ", {}},
+      {{0xAD, 0xFD, 0xFF}, "$1000_LDA $FFFD ", {}},
+      {{0xAD, 0xFE, 0xFF}, "$1000_LDA $FFFE ", {"IRQ"}},
+      {{0xAD, 0xFF, 0xFF}, "$1000_LDA $FFFF ", {"IRQ"}},
+      {{0xAD, 0x30, 0xEA}, "$1000_LDA $EA30 ", {}},
+      {{0xAD, 0x31, 0xEA}, "$1000_LDA $EA31 ", {"IRQ"}},
+      {{0xAD, 0x32, 0xEA}, "$1000_LDA $EA32 ", {}},
+      {{0xAD, 0x7A, 0xEA}, "$1000_LDA $EA7A ", {}},
+      {{0xAD, 0x7B, 0xEA}, "$1000_LDA $EA7B ", {"IRQ"}},
+      {{0xAD, 0x7C, 0xEA}, "$1000_LDA $EA7C ", {}},
+      {{0xAD, 0x80, 0xEA}, "$1000_LDA $EA80 ", {}},
+      {{0xAD, 0x81, 0xEA}, "$1000_LDA $EA81 ", {"IRQ"}},
+      {{0xAD, 0x82, 0xEA}, "$1000_LDA $EA82 ", {}},
+      // Screen memory $0400-$07EF; the sprite pointers $07F8-$07FF; $07F0-$07F7 in neither.
+      {{0xAD, 0xFF, 0x03}, "$1000_LDA $03FF ", {}},
+      {{0xAD, 0x00, 0x04}, "$1000_LDA $0400 ", {"SCREEN"}},
+      {{0xAD, 0xEF, 0x07}, "$1000_LDA $07EF ", {"SCREEN"}},
+      {{0xAD, 0xF0, 0x07}, "$1000_LDA $07F0 ", {}},
+      {{0xAD, 0xF7, 0x07}, "$1000_LDA $07F7 ", {}},
+      {{0xAD, 0xFF, 0x07}, "$1000_LDA $07FF ", {"SPRITES"}},
+      {{0xAD, 0x00, 0x08}, "$1000_LDA $0800 ", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -292,6 +357,42 @@ TEST(EngineScans, FailingFieldsReturnTheirMessageAndKeepTheLists) {
     EXPECT_TRUE(ui->messages.isEmpty());  // the window shows it, not the pass
     EXPECT_EQ(INTERPRETERLIST1, QStringList{"$0900_JSR $1000"});
     EXPECT_EQ(SEQUENCELIST1, QStringList{"$0903_$0903"});
+  }
+}
+
+TEST(EngineScans, FieldsAtTheirLimitsAreAcceptedAndScanned) {
+  // Calls at $0FFE and $1002, then the ten bytes 20 00 10 EA 20 00 10 A9 1A 60 from $0FFE on.
+  load(0x0FFE, {0x20, 0x00, 0x10, 0xEA, 0x20, 0x00, 0x10, 0xA9, 0x1A, 0x60});
+  judge();
+  struct Case {
+    const char* what;
+    void (*change)(TSCANFIELDS&);
+    QStringList* list;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"interpreter range of one address",
+       [](TSCANFIELDS& f) { f.INTERSTART[0] = "1002"; f.INTEREND[0] = "1002"; }, &INTERPRETERLIST1,
+       {"$1002_JSR $1000"}},
+      {"interpreter range of one address, row 3",
+       [](TSCANFIELDS& f) { f.PATTERN[2] = "JSR"; f.INTERSTART[2] = "0FFE"; f.INTEREND[2] = "0FFE"; },
+       &INTERPRETERLIST3, {"$0FFE_JSR $1000"}},
+      {"sequence range of one address",
+       [](TSCANFIELDS& f) { f.SEQUENCE[1] = "2000"; f.SEQSTART[1] = "1002"; f.SEQEND[1] = "1002"; },
+       &SEQUENCELIST2, {"$1002_$1002"}},
+      {"sequence of ten bytes", [](TSCANFIELDS& f) { f.SEQUENCE[0] = "200010EA200010A91A60"; }, &SEQUENCELIST1,
+       {"$0FFE_$0FFE"}},
+      // All ten bytes are compared: a different tenth byte is no match.
+      {"sequence of ten bytes, the last one differing",
+       [](TSCANFIELDS& f) { f.SEQUENCE[0] = "200010EA200010A91A61"; }, &SEQUENCELIST1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedUi ui;
+    TSCANFIELDS f;
+    c.change(f);
+    EXPECT_EQ(PASS5(f), QString());
+    EXPECT_EQ(*c.list, c.lines);
   }
 }
 

@@ -141,7 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
         // instruction back, and column 1 counts it again, reaching its 120 code bytes only so.
         ColumnCase{"step back",
                    {{3, 42, 3}, {3, 1, 2}, {3, 1, 3}, {3, 117, 1}, {4, 8, 1}},
-                   {kPalette.from128, kPalette.from120}}));
+                   {kPalette.from128, kPalette.from120}},
+        // Column 0 stops at its 128th entry with exactly 128 bytes: the one-byte entry at $0080
+        // begins column 1, which holds the 128 code bytes of $0080-$00FF.
+        ColumnCase{"128 entries leave the next block's first byte",
+                   {{3, 128, 1}, {3, 1, 1}, {3, 127, 1}},
+                   {kPalette.from128, kPalette.from128, kPalette.under120}},
+        // 43 entries hold exactly 128 bytes; that is no stop, so column 0 takes the one-byte
+        // entry at $0080 as well (129). The next entry, $0081, has remainder 1: nothing is given
+        // back, and column 1 ($0081-$0100) holds only 127 code bytes.
+        ColumnCase{"128 bytes in fewer entries take the next block's first byte",
+                   {{3, 42, 3}, {3, 1, 2}, {3, 1, 1}, {3, 127, 1}},
+                   {kPalette.from128, kPalette.from120, kPalette.under120}}));
 
 TEST_F(Bar, StepBackStopsAtTheFirstEntry) {
   // Malformed entries whose remainders all lie in 2-9 are stepped back over no further than

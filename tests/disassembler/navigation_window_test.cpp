@@ -342,6 +342,22 @@ TEST_F(NavWindow, BarClickMovesTheListing) {
   EXPECT_EQ(NAVIBITMAP, "$FF80");
 }
 
+TEST_F(NavWindow, BarClickErasesTheOldMarker) {
+  loadAndRun();
+  // The bar as the run drew it, without markers.
+  const QImage plain = bar();
+  QTest::mouseClick(Form_diss->Image1, Qt::LeftButton, {}, QPoint(32, 20));
+  ASSERT_EQ(rgb(bar(), 32, 3), 0x00FFFFu);
+  QTest::mouseClick(Form_diss->Image1, Qt::LeftButton, {}, QPoint(50, 20));
+  const QImage b = bar();
+  ASSERT_EQ(rgb(b, 50, 3), 0x00FFFFu);
+  // Where the first triangle stood (columns 27 to 37, rows 1 to 6) the bar shows again; the
+  // second one (from column 45) and the preview marker (rows 9 to 14) lie elsewhere.
+  for (int x = 26; x <= 38; ++x)
+    for (int y = 0; y <= 8; ++y) ASSERT_EQ(rgb(b, x, y), rgb(plain, x, y)) << "column " << x << " row " << y;
+  EXPECT_NE(rgb(plain, 32, 3), 0x00FFFFu);
+}
+
 TEST_F(NavWindow, BarColumnsAfterTheRun) {
   loadAndRun();
   const QImage b = bar();

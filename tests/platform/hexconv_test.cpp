@@ -27,3 +27,26 @@ TEST(HexConv, IntToHexPadsNeverCuts) {
   EXPECT_EQ(intToHex(0x10000, 4), "10000");
   EXPECT_EQ(intToHex(0xab, 2), "AB");
 }
+
+TEST(HexConv, StrToIntTakesTheWhole32BitRange) {
+  struct Case {
+    const char* text;
+    int64_t value;  // kRefused when the text is refused
+  };
+  constexpr int64_t kRefused = INT64_MIN;
+  const Case cases[] = {
+      {"-2147483648", INT32_MIN}, {"-2147483649", kRefused}, {"2147483647", INT32_MAX},
+      {"2147483648", kRefused},   {"+2147483647", INT32_MAX}, {"-0", 0},
+      {"  12", 12},               {"$0801", 0x0801},          {"$FFFFFFFF", -1},
+      {"$100000000", kRefused},   {"-", kRefused},            {"12a", kRefused},
+  };
+  for (const Case& c : cases) {
+    if (c.value == kRefused) {
+      EXPECT_THROW(strToInt(c.text), ConvertError) << c.text;
+    } else {
+      int32_t v = 0;
+      EXPECT_NO_THROW(v = strToInt(c.text)) << c.text;
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+}

@@ -68,6 +68,25 @@ TEST(TextLines, SplitAndIndex) {
   EXPECT_EQ(TextLines::fromText(TextLines::fromLines(smallListing()).text()), TextLines::fromLines(smallListing()));
 }
 
+TEST(TextLines, OnlyACrBeforeAnLfEndsALine) {
+  struct Case {
+    const char16_t* text;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {u"ab\r", {"ab\r"}},              // a last line ending in CR keeps it
+      {u"ab\r\ncd\r", {"ab", "cd\r"}},  // the CR of the pair goes, the lone one at the end stays
+      {u"ab\rcd", {"ab\rcd"}},          // a lone CR inside a line splits nothing
+      {u"ab\r\r\n", {"ab\r", ""}},      // only the CR right before the LF goes
+      {u"\r", {"\r"}},
+  };
+  for (const Case& c : cases) {
+    const TextLines t = TextLines::fromText(c.text);
+    EXPECT_EQ(t.toStringList(), c.lines) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(t.text(), c.lines.join(u'\n')) << QString::fromUtf16(c.text).toStdString();
+  }
+}
+
 TEST(TextLines, CopiesAndFurtherLinesStayApart) {
   TextLines a;
   a.reserve(64, 4);

@@ -1,6 +1,9 @@
 // The decoders on their own: bytes of the memory image and plain colours in, pictures out.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QPainter>
+
 #include "core/base.h"
 #include "core/loaders.h"
 #include "tests/support/fixtures.h"
@@ -137,6 +140,52 @@ TEST(SpriteDecoding, GridBorderLinesAndLabels) {
   EXPECT_TRUE(hasInk(59, 14, 38, 20));   // "$0000" over the first column
   EXPECT_TRUE(hasInk(10, 57, 38, 20));   // "$0000" before the first row
   EXPECT_FALSE(hasInk(1, 1, 46, 12));
+}
+
+namespace {
+
+// A head's text as the grid writes it: black, top-left at (x, y), on the silver field.
+QImage headDrawn(int x, int y, const QString& text, int pixelSize) {
+  QImage img = newWorkBitmap(441, 388);
+  img.fill(clSilver);
+  QPainter p(&img);
+  QFont font = p.font();
+  font.setPixelSize(pixelSize);
+  p.setFont(font);
+  p.setPen(QColor(Qt::black));
+  p.drawText(QRect(x, y, 200, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+  return img;
+}
+
+// The box of a head: from its top-left corner to just before the next grid line.
+constexpr int kHeadWidth = 38, kHeadHeight = 20;
+
+bool sameHead(const QImage& a, const QImage& b, int x, int y) {
+  return a.copy(x, y, kHeadWidth, kHeadHeight) == b.copy(x, y, kHeadWidth, kHeadHeight);
+}
+
+}  // namespace
+
+TEST(SpriteDecoding, RowHeadsReadTheAddressOfTheirFirstSprite) {
+  // The font size is the grid's own: found on the first column's head, "$0000" in every area.
+  const QImage area0 = sprites::renderMonoArea(0, kHires);
+  int size = 0;
+  for (int s = 6; s <= 24 && size == 0; ++s)
+    if (sameHead(area0, headDrawn(59, 14, "$0000", s), 59, 14)) size = s;
+  ASSERT_NE(size, 0) << "no font size draws the column head";
+  struct Case {
+    int area, row;  // rows counted from 1
+    const char* text;
+  };
+  const Case cases[] = {{0, 1, "$0000"}, {0, 2, "$0200"}, {0, 8, "$0E00"},
+                        {1, 1, "$1000"}, {1, 8, "$1E00"}, {15, 8, "$FE00"}};
+  for (const Case& c : cases) {
+    const QImage grid = sprites::renderMultiArea(c.area, kMulti);
+    const int y = 43 * c.row + 14;
+    EXPECT_TRUE(sameHead(grid, headDrawn(10, y, c.text, size), 10, y)) << "area " << c.area << " row " << c.row;
+  }
+  // The comparison tells the texts apart.
+  EXPECT_FALSE(sameHead(area0, headDrawn(10, 100, "$0400", size), 10, 100));
 }
 
 TEST(SpriteDecoding, SixtyFourthByteIsNeverDrawn) {
