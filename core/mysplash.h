@@ -22,15 +22,13 @@ class TSplashForm : public QWidget {
   // Start-up's first showing: the window is shown and painted, and the first wait begins only
   // once the painted picture is on the screen; then the pending messages are processed once.
   void showAndPaintOnce();
-  // The picture has been painted since the window was last shown.
-  bool pictureShown() const { return pictureShown_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QMetaObject::Connection idleHook_;
-  bool pictureShown_ = false;
+  bool pictureShown_ = false;  // painted since the window was last shown
 };
 
 extern TSplashForm* SplashForm;
