@@ -86,11 +86,7 @@ void START_WINDOWS() {
 }
 
 bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Image && event->type() == QEvent::Paint) {
-    // The frame painted now reaches the screen only after this event; start-up waits then.
-    static_cast<QObject*>(Image)->event(event);
-    if (isVisible()) pictureShown_ = true;
-    return true;
-  }
+  // The frame painted now reaches the screen only after this event; start-up waits then.
+  if (watched == Image && event->type() == QEvent::Paint && isVisible()) pictureShown_ = true;
   return QWidget::eventFilter(watched, event);
 }

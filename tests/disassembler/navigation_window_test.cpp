@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/listingview.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/themes.h"
 #include "tests/support/windows.h"
 
 using namespace korv;
@@ -589,20 +590,8 @@ TEST_F(NavWindow, EveryDisColorsThemeKeepsThePanesReadable) {
   QCoreApplication::processEvents();
   for (int i = 0; i < kDisThemeCount; ++i) {
     choose(Form_diss->ComboBox2, i);
-    const DisTheme* t = disTheme(i);
     QCoreApplication::processEvents();
-    struct Pane {
-      const char* name;
-      QWidget* surface;
-    };
-    for (const Pane& pane : {Pane{"listing", view()->viewport()}, Pane{"preview", Form_diss->SynEdit2->viewport()},
-                             Pane{"result list", Form_diss->ListBox1->viewport()}}) {
-      const QImage shot = pane.surface->grab().toImage();
-      const int area = shot.width() * shot.height();
-      // Mostly the theme's background, with text of the theme's colour on it.
-      EXPECT_GT(pixelsNear(shot, t->background, 0), area / 2) << t->name << " " << pane.name;
-      EXPECT_GT(pixelsNear(shot, t->text), 20) << t->name << " " << pane.name;
-    }
+    expectPanesReadable(*disTheme(i), [](QWidget* w) { return w->grab().toImage(); });
   }
 }
 

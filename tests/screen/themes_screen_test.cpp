@@ -9,9 +9,8 @@
 
 #include "core/unit1.h"
 #include "disassembler/diss.h"
-#include "disassembler/navigation.h"
-#include "platform/listingview.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/themes.h"
 #include "tests/support/windows.h"
 
 using namespace korv;
@@ -51,17 +50,7 @@ TEST_F(ThemesOnScreen, EveryDisColorsThemeKeepsThePanesReadable) {
     emit Form_diss->ComboBox2->activated(i);
     Form_diss->repaint();
     QGuiApplication::sync();
-    const DisTheme* t = disTheme(i);
-    const std::pair<const char*, QWidget*> panes[] = {{"listing", Form_diss->SynEdit1->viewport()},
-                                                     {"preview", Form_diss->SynEdit2->viewport()},
-                                                     {"result list", Form_diss->ListBox1->viewport()}};
-    for (const auto& [name, surface] : panes) {
-      const QImage shot = onScreen(surface);
-      const int area = shot.width() * shot.height();
-      ASSERT_GT(area, 0) << name;
-      EXPECT_GT(pixelsNear(shot, t->background, 0), area / 2) << t->name << ", " << name;
-      EXPECT_GT(pixelsNear(shot, t->text), 20) << t->name << ", " << name;
-    }
+    expectPanesReadable(*disTheme(i), onScreen);
   }
 }
 

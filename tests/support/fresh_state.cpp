@@ -1,5 +1,7 @@
 #include "tests/support/fresh_state.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "core/reset.h"
@@ -8,7 +10,13 @@
 
 namespace korv::test {
 
-void FreshStateForEveryTest::OnTestStart(const testing::TestInfo&) { korv::resetAllSharedState(); }
+namespace {
+
+class FreshStateForEveryTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { korv::resetAllSharedState(); }
+};
+
+}  // namespace
 
 void prepareTestRun() {
   korv::setUi(std::make_unique<ScriptedUi>());

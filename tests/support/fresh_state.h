@@ -1,15 +1,10 @@
 #pragma once
-// Every test starts from the state the program starts with, whatever the tests before it in
-// the same process left behind.
-#include <gtest/gtest.h>
+// What every test program sets up before its tests run.
 
 namespace korv::test {
 
-class FreshStateForEveryTest : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override;
-};
-
-// Installs the scripted dialogs and the fresh state for every test; call inside main, after
+// Installs the scripted dialogs, and makes every test start from the state the program starts
+// with, whatever the tests before it in the same process left behind. Call inside main, after
 // the application object is made.
 void prepareTestRun();
 

@@ -67,8 +67,7 @@ bool PrivateDisplay::start() {
     return false;
   }
   number.pop_back();
-  name_ = ":" + number;
-  ::setenv("DISPLAY", name_.c_str(), 1);
+  ::setenv("DISPLAY", (":" + number).c_str(), 1);
   return true;
 }
 

@@ -17,11 +17,9 @@ class PrivateDisplay {
   // cannot be started.
   bool start();
   const std::string& failure() const { return failure_; }
-  const std::string& name() const { return name_; }
 
  private:
   pid_t pid_ = -1;
-  std::string name_;
   std::string failure_;
 };
 
